@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+
+namespace Engine {
+
+/// A model file read into memory: a node tree, meshes, skins and materials.
+///
+/// Model files are right-handed with counter-clockwise fronts; the engine is left-handed with
+/// clockwise fronts. Loading mirrors x in every position, normal, node and bind pose and turns each
+/// triangle round, so a model that faces +z in the file faces +z here. Animation data read from the
+/// same files must be mirrored the same way (see MirrorX).
+struct ModelData {
+    struct Node {
+        std::string name;
+        int parent = -1; ///< Index into nodes, -1 for a root.
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale = Vector3::One();
+        int mesh = -1; ///< Index into meshes.
+        int skin = -1; ///< Index into skins.
+    };
+
+    /// One drawable part of a mesh with its material.
+    struct Part {
+        MeshRef mesh;
+        MaterialRef material;
+    };
+
+    struct ModelMesh {
+        std::string name;
+        std::vector<Part> parts;
+    };
+
+    /// The nodes that act as bones, in the order the meshes' bone indices use. The meshes' bind
+    /// poses run in the same order.
+    struct Skin {
+        std::string name;
+        std::vector<int> joints;
+    };
+
+    std::vector<Node> nodes;
+    std::vector<ModelMesh> meshes;
+    std::vector<Skin> skins;
+
+    /// Reads a .glb or .gltf file; false with error filled when it cannot be read.
+    bool Load(const std::string& path, std::string& error);
+
+    /// A node's matrix relative to the model's root.
+    Matrix4x4 NodeToModel(int node) const;
+    /// The index of the first node with that name, or -1.
+    int FindNode(const std::string& name) const;
+
+    /// The change of handedness applied on load, for positions and directions.
+    static Vector3 MirrorX(Vector3 v) { return {-v.x, v.y, v.z}; }
+    static Quaternion MirrorX(Quaternion q) { return {q.x, -q.y, -q.z, q.w}; }
+    static Matrix4x4 MirrorX(const Matrix4x4& m);
+};
+
+} // namespace Engine
