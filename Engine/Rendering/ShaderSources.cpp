@@ -215,7 +215,12 @@ void main()
 #ifndef NO_FOG
     color = ApplyHaze(color, vWorld);
 #endif
+#ifdef UNLIT
+    // Unlit colours come out as they were given, without the lit surfaces' tone curve.
+    fragColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), albedo.a);
+#else
     fragColor = vec4(ToDisplay(color), albedo.a);
+#endif
 }
 )";
 

@@ -2,6 +2,9 @@
 
 #include "RenderFixture.h"
 
+#include "Engine/Rendering/MeshShapes.h"
+#include "Engine/Rendering/Texture.h"
+
 using namespace Engine;
 
 namespace {
@@ -94,4 +97,116 @@ TEST(RenderFrame, MultisamplingSwitchesAtRunTime)
     EXPECT_NEAR(a.g, b.g, 0.08f);
     gl.renderer->Present(gl.window->Width(), gl.window->Height());
     gl.window->Present();
+}
+
+namespace {
+
+/// Flat unlit panels straight ahead of a camera at the origin, with no shadow or haze in the way.
+struct PanelScene {
+    MeshRef panel = MeshShapes::Box({6, 6, 0.1f});
+    MaterialRef back = Unlit(Color(0, 0, 1));
+
+    static MaterialRef Unlit(Color color)
+    {
+        auto material = Material::Create(Material::Shading::Unlit);
+        material->color = color;
+        return material;
+    }
+
+    void Begin(Renderer& renderer)
+    {
+        renderer.SetShadows(false);
+        renderer.SetMultisampling(0);
+        renderer.environment.hazeStart = 1000;
+        CameraView camera;
+        renderer.BeginFrame(camera, 0);
+        renderer.Draw(panel, back, Matrix4x4::Translate({0, 0, 10}));
+    }
+
+    Color Centre(Renderer& renderer)
+    {
+        renderer.EndFrame();
+        return Around(renderer.ReadPixels(), renderer.RenderWidth() / 2, renderer.RenderHeight() / 2);
+    }
+};
+
+void ExpectColor(Color actual, Color expected, const char* what)
+{
+    EXPECT_NEAR(actual.r, expected.r, 0.03f) << what;
+    EXPECT_NEAR(actual.g, expected.g, 0.03f) << what;
+    EXPECT_NEAR(actual.b, expected.b, 0.03f) << what;
+}
+
+} // namespace
+
+TEST(RenderFrame, MaterialsBlendAndQueueAsAsked)
+{
+    OPEN_GL_OR_SKIP(gl);
+    Renderer& renderer = *gl.renderer;
+    PanelScene scene;
+    struct Case {
+        const char* what;
+        Color color;
+        Material::Blend blend;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"opaque", Color(1, 0, 0), Material::Blend::Opaque, Color(1, 0, 0)},
+        {"alpha", Color(1, 0, 0, 0.5f), Material::Blend::Alpha, Color(0.5f, 0, 0.5f)},
+        {"additive", Color(0, 1, 0, 1), Material::Blend::Additive, Color(0, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        scene.Begin(renderer);
+        auto front = PanelScene::Unlit(c.color);
+        front->SetBlendMode(c.blend);
+        renderer.Draw(scene.panel, front, Matrix4x4::Translate({0, 0, 5}));
+        ExpectColor(scene.Centre(renderer), c.expected, c.what);
+    }
+
+    // Same depth: the later queue is drawn last and wins, whatever the order of submission.
+    scene.Begin(renderer);
+    auto late = PanelScene::Unlit(Color(1, 1, 0));
+    late->SetRenderQueue(Material::opaqueQueue + 100);
+    renderer.Draw(scene.panel, late, Matrix4x4::Translate({0, 0, 5}));
+    renderer.Draw(scene.panel, PanelScene::Unlit(Color(1, 0, 0)), Matrix4x4::Translate({0, 0, 5}));
+    ExpectColor(scene.Centre(renderer), Color(1, 1, 0), "queue");
+}
+
+TEST(RenderFrame, TextureOffsetAndScalePickTheTexel)
+{
+    OPEN_GL_OR_SKIP(gl);
+    Renderer& renderer = *gl.renderer;
+    PanelScene scene;
+    Image pixels(2, 1);
+    pixels.SetPixel(0, 0, Color(1, 0, 0));
+    pixels.SetPixel(1, 0, Color(0, 1, 0));
+    auto material = PanelScene::Unlit(Color::White());
+    material->texture = Texture::FromImage(pixels, Texture::Wrap::Clamp);
+    // A zero scale reads one point of the texture everywhere: the offset alone picks it.
+    material->textureScale = {0, 0};
+    for (const auto& [u, expected] : {std::pair {0.25f, Color(1, 0, 0)}, std::pair {0.75f, Color(0, 1, 0)}}) {
+        material->textureOffset = {u, 0.5f};
+        scene.Begin(renderer);
+        renderer.Draw(scene.panel, material, Matrix4x4::Translate({0, 0, 5}));
+        ExpectColor(scene.Centre(renderer), expected, "texel");
+    }
+}
+
+TEST(RenderFrame, DebugShapesDrawOverTheFrame)
+{
+    OPEN_GL_OR_SKIP(gl);
+    Renderer& renderer = *gl.renderer;
+    PanelScene scene;
+    scene.Begin(renderer);
+    renderer.Debug().SetColor(Color(0, 1, 0));
+    renderer.Debug().SetMatrix(Matrix4x4::Translate({0, 0, 5}));
+    renderer.Debug().Cube({0, 0, 0}, {2, 2, 2});
+    renderer.Debug().WireSphere({0, 0, 0}, 3);
+    renderer.Debug().Line({-3, 0, 0}, {3, 0, 0});
+    const Color centre = scene.Centre(renderer);
+    EXPECT_GT(centre.g, 0.6f);
+    EXPECT_LT(centre.r, 0.05f);
+    EXPECT_LT(centre.b, 0.05f);
+    // The blue panel, the cube, the wire sphere, the lines and the sky.
+    EXPECT_EQ(renderer.Stats().draws, 5);
 }
