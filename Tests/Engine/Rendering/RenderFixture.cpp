@@ -192,3 +192,9 @@ void DemoScene::Render(Renderer& renderer, float time)
     renderer.DrawParticles(sparks, sparkMaterial);
     renderer.EndFrame();
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver is unloaded at exit before the leak check runs, which then cannot name its
+// allocations and reports them. Keeping shared libraries loaded lets the suppressions match.
+extern "C" int dlclose(void*) { return 0; }
+#endif
