@@ -346,9 +346,9 @@ void main()
     vec3 direction = normalize(vFar - uCameraPosition);
     vec3 color = SkyColor(direction);
     if (direction.y > 0.0) {
-        vec2 plane = direction.xz / (direction.y + 0.12) * 1.6 + vec2(uTime * 0.012, uTime * 0.004);
+        vec2 plane = direction.xz / (direction.y + 0.12) * 0.9 + vec2(uTime * 0.012, uTime * 0.004);
         float shape = Fbm(plane);
-        float cover = smoothstep(1.0 - uCloudCover * 0.9, 1.05 - uCloudCover * 0.5, shape);
+        float cover = smoothstep(0.62 - uCloudCover * 0.3, 0.78 - uCloudCover * 0.2, shape);
         float lightSide = max(dot(direction, -uSunDirection), 0.0);
         vec3 cloud = uCloudColor * (0.85 + 0.25 * Fbm(plane * 2.0 + 3.0)) + uSunColor * 0.08 * lightSide;
         float horizonFade = smoothstep(0.02, 0.25, direction.y);

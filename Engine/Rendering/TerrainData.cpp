@@ -93,7 +93,7 @@ MaterialRef TerrainData::CreateMaterial() const
     auto material = Material::Create(Material::Shading::Terrain);
     // Splat rows run with z, the same way as the mesh's texture coordinates.
     material->texture = Texture::FromImage(splat, Texture::Wrap::Clamp);
-    material->SetVector("grassLight", {0.56f, 0.78f, 0.3f, 1});
+    material->SetVector("grassLight", {0.5f, 0.74f, 0.3f, 1});
     material->SetVector("grassDark", {0.3f, 0.55f, 0.2f, 1});
     material->SetVector("grassWarm", {0.68f, 0.76f, 0.3f, 1});
     material->SetVector("dirt", {0.7f, 0.55f, 0.38f, 1});
