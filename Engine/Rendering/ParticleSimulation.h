@@ -9,8 +9,13 @@
 
 namespace Engine {
 
+template<class T> class TypeBuilder;
+
 /// What an emitter sends out. Times are seconds, distances units.
 struct ParticleSettings {
+    /// The settings as content gives them; defined with the particle component.
+    static void Describe(TypeBuilder<ParticleSettings>& type);
+
     float duration = 1; ///< Seconds of emission for one play.
     bool loop = false;  ///< Emit again after each duration until stopped.
     float rate = 20;    ///< Particles a second while emitting.

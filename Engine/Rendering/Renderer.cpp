@@ -92,7 +92,6 @@ void Renderer::BeginFrame(CameraView camera_, float time_)
     sunMatrix = SunMatrix();
     sunFrustum = Frustum(sunMatrix);
     items.clear();
-    debug.Clear();
     stats = {};
 }
 
@@ -200,6 +199,7 @@ void Renderer::EndFrame()
     target->Resolve();
     glBindVertexArray(0);
     items.clear();
+    debug.Clear();
 }
 
 void Renderer::Present(int windowWidth, int windowHeight) { target->BlitToScreen(windowWidth, windowHeight); }

@@ -58,7 +58,8 @@ public:
     bool DrawInstanced(const MeshRef& mesh, const MaterialRef& material, std::span<const Matrix4x4> instances);
     /// Draws a particle system's live particles as billboards.
     void DrawParticles(const ParticleSimulation& particles, const MaterialRef& material);
-    /// Shapes for this frame's debug pass.
+    /// Shapes for the next frame's debug pass; they may be given before BeginFrame, and are
+    /// forgotten once drawn.
     DebugDraw& Debug() { return debug; }
     /// Renders everything submitted since BeginFrame.
     void EndFrame();
