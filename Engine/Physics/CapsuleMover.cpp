@@ -61,6 +61,23 @@ struct MoverSweepCallback final : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+struct SurfaceRayCallback final : btCollisionWorld::ClosestRayResultCallback {
+    const PhysicsBody& self;
+    const PhysicsLayers& layers;
+
+    SurfaceRayCallback(const btVector3& from, const btVector3& to, const PhysicsBody& self_,
+        const PhysicsLayers& layers_)
+        : ClosestRayResultCallback(from, to)
+        , self(self_)
+        , layers(layers_)
+    {
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return Blocks(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), self, layers);
+    }
+};
+
 struct PenetrationCallback final : btCollisionWorld::ContactResultCallback {
     const PhysicsBody& self;
     const PhysicsLayers& layers;
@@ -246,7 +263,8 @@ void CapsuleMover::SidePass(Vector3 lateral)
 bool CapsuleMover::FallPass(float fall, float snap)
 {
     const Sweep sweep = Cast(Vector3::Down(), fall + snap);
-    if (!sweep.hit || (sweep.travel > fall && !Walkable(sweep.normal))) {
+    const bool walkable = sweep.hit && Walkable(SurfaceNormal(sweep));
+    if (!sweep.hit || (sweep.travel > fall && !walkable)) {
         position += Vector3::Down() * fall;
         return false;
     }
@@ -254,7 +272,7 @@ bool CapsuleMover::FallPass(float fall, float snap)
     Report(sweep, Vector3::Down(), fall);
     if (sweep.normal.y > BelowThreshold)
         flags |= CollisionFlags::Below;
-    if (Walkable(sweep.normal))
+    if (walkable)
         return true;
     return SlideDown(Vector3::ProjectOnPlane(Vector3::Down() * (fall - sweep.travel), sweep.normal));
 }
@@ -273,7 +291,7 @@ bool CapsuleMover::SlideDown(Vector3 rest)
             flags |= CollisionFlags::Below;
         else
             flags |= CollisionFlags::Sides;
-        if (Walkable(sweep.normal))
+        if (Walkable(SurfaceNormal(sweep)))
             return true;
         rest = Vector3::ProjectOnPlane(direction * (length - sweep.travel), sweep.normal);
     }
@@ -301,6 +319,21 @@ CapsuleMover::Sweep CapsuleMover::Cast(Vector3 direction, float distance) const
     sweep.normal = FromBt(callback.hitNormal);
     sweep.other = BodyOf(callback.hitObject);
     return sweep;
+}
+
+Vector3 CapsuleMover::SurfaceNormal(const Sweep& sweep) const
+{
+    // A ray just beyond the contact, away from the capsule's axis, finds the face the capsule is
+    // reaching onto; on a plain surface that is the contact's own.
+    const Vector3 axis = CapsuleCenter();
+    const Vector3 outward = Vector3{sweep.point.x - axis.x, 0, sweep.point.z - axis.z}.Normalized() * 0.02f;
+    const btVector3 from = ToBt(sweep.point + outward + Vector3::Up() * 0.05f);
+    const btVector3 to = ToBt(sweep.point + outward + Vector3::Down() * 0.05f);
+    SurfaceRayCallback callback(from, to, *body, world->Layers());
+    world->Impl().world.rayTest(from, to, callback);
+    if (callback.hasHit() && BodyOf(callback.m_collisionObject) == sweep.other)
+        return FromBt(callback.m_hitNormalWorld).Normalized();
+    return sweep.normal;
 }
 
 void CapsuleMover::Depenetrate()

@@ -19,7 +19,8 @@ class PhysicsWorld;
 /// A move runs in three passes: up (by the move's rise, plus the step offset when walking on ground),
 /// sideways (sliding along walls, climbing slopes up to the slope limit) and down (the move's fall, the
 /// step taken back, and a snap of up to one step offset onto walkable ground below). Steeper surfaces
-/// are walls going up and slides going down. A step that would end on steep ground is taken back and
+/// are walls going up and slides going down; what the capsule rests on is judged by the face under the
+/// contact, so the rim of a ledge counts as its top. A step that would end on steep ground is taken back and
 /// the move made again without it. Every pass sweeps the whole way, so no speed passes through a wall,
 /// and the capsule is pushed out of anything that has moved into it before it sets off. Gravity is the
 /// caller's: the capsule moves only when told to.
@@ -80,6 +81,7 @@ private:
     bool FallPass(float fall, float snap);
     bool SlideDown(Vector3 rest);
     Sweep Cast(Vector3 direction, float distance) const;
+    Vector3 SurfaceNormal(const Sweep& sweep) const;
     void Depenetrate();
     void Report(const Sweep& sweep, Vector3 direction, float length);
     bool Walkable(Vector3 normal) const;

@@ -65,7 +65,7 @@ TEST(PhysicsEventTest, TriggerEntersStaysAndExitsOncePerPairPerStep)
     auto visitor = MakeBody(world, ColliderShape::Sphere(0.5f), {0, 0, 5}, BodyMotion::Kinematic);
     // Solid neighbours and a second static trigger must not add pairs of their own.
     auto wall = MakeBody(world, ColliderShape::Box({2, 2, 2}), {0, 0, 1.5f});
-    auto staticTrigger = MakeBody(world, ColliderShape::Box({2, 2, 2}), {0, 0, 0.5f}, BodyMotion::Static, true);
+    auto staticTrigger = MakeBody(world, ColliderShape::Box({2, 2, 2}), {0, 0, 2.2f}, BodyMotion::Static, true);
 
     log.ExpectQuietStep(world);
     visitor->SetPose({0, 0, -0.2f}, Quaternion::Identity());

@@ -23,10 +23,10 @@ inline std::unique_ptr<PhysicsBody> MakeBody(PhysicsWorld& world, ColliderShape 
     return world.CreateBody(desc);
 }
 
-/// A 40 x 40 slab whose top face is at y = 0.
+/// A 200 x 200 slab whose top face is at y = 0.
 inline std::unique_ptr<PhysicsBody> MakeGround(PhysicsWorld& world)
 {
-    return MakeBody(world, ColliderShape::Box({40, 1, 40}), {0, -0.5f, 0});
+    return MakeBody(world, ColliderShape::Box({200, 1, 200}), {0, -0.5f, 0});
 }
 
 /// A flat square mesh at height y, 40 wide, centred on the origin.

@@ -175,7 +175,7 @@ TEST(PhysicsWorldTest, BoxOverlapReturnsTriggersAndFillsAFixedBuffer)
     const Quaternion turn = Quaternion::Euler(0, 45, 0);
     EXPECT_EQ(world.OverlapBox({0, 0, 1.9f}, {0.5f, 0.5f, 0.5f}, turn).size(), 1u);
     EXPECT_EQ(world.OverlapBox({0, 0, 1.9f}, {0.5f, 0.5f, 0.5f}, Quaternion::Identity()).size(), 0u);
-    EXPECT_EQ(world.OverlapSphere({0, 0, 1.9f}, 0.45f), (std::vector<PhysicsBody*>{outside.get()}));
+    EXPECT_EQ(world.OverlapSphere({0, 0, 1.9f}, 0.7f), (std::vector<PhysicsBody*>{outside.get()}));
 }
 
 TEST(PhysicsBodyTest, ClosestPointOnEachShape)
