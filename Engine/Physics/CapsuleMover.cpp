@@ -31,8 +31,8 @@ struct MoverSweepCallback final : btCollisionWorld::ConvexResultCallback {
     const PhysicsBody& self;
     const PhysicsLayers& layers;
     btVector3 direction;
-    btVector3 hitNormal{0, 0, 0};
-    btVector3 hitPoint{0, 0, 0};
+    btVector3 hitNormal {0, 0, 0};
+    btVector3 hitPoint {0, 0, 0};
     const btCollisionObject* hitObject = nullptr;
 
     MoverSweepCallback(const PhysicsBody& self_, const PhysicsLayers& layers_, btVector3 direction_)
@@ -65,8 +65,8 @@ struct SurfaceRayCallback final : btCollisionWorld::ClosestRayResultCallback {
     const PhysicsBody& self;
     const PhysicsLayers& layers;
 
-    SurfaceRayCallback(const btVector3& from, const btVector3& to, const PhysicsBody& self_,
-        const PhysicsLayers& layers_)
+    SurfaceRayCallback(
+        const btVector3& from, const btVector3& to, const PhysicsBody& self_, const PhysicsLayers& layers_)
         : ClosestRayResultCallback(from, to)
         , self(self_)
         , layers(layers_)
@@ -178,10 +178,7 @@ void CapsuleMover::PushPose() { body->SetPose(position, Quaternion::Identity());
 
 Vector3 CapsuleMover::CapsuleCenter() const { return position + rotation * center; }
 
-bool CapsuleMover::Walkable(Vector3 normal) const
-{
-    return normal.y >= std::cos(slopeLimit * Deg2Rad) - 1e-5f;
-}
+bool CapsuleMover::Walkable(Vector3 normal) const { return normal.y >= std::cos(slopeLimit * Deg2Rad) - 1e-5f; }
 
 std::uint32_t CapsuleMover::Move(Vector3 displacement)
 {
@@ -208,7 +205,7 @@ std::uint32_t CapsuleMover::Move(Vector3 displacement)
 
 bool CapsuleMover::MoveOnce(Vector3 displacement, bool wasGrounded, bool allowStep)
 {
-    const Vector3 lateral{displacement.x, 0, displacement.z};
+    const Vector3 lateral {displacement.x, 0, displacement.z};
     const bool walking = lateral.SqrMagnitude() > Tiny * Tiny;
     const float wantedStep = allowStep && wasGrounded && walking && displacement.y <= 0 ? stepOffset : 0.0f;
     const float rise = std::max(displacement.y, 0.0f);
@@ -249,7 +246,7 @@ void CapsuleMover::SidePass(Vector3 lateral)
             rest = Vector3::ProjectOnPlane(rest, sweep.normal);
         } else {
             flags |= CollisionFlags::Sides;
-            const Vector3 wall = Vector3{sweep.normal.x, 0, sweep.normal.z}.Normalized();
+            const Vector3 wall = Vector3 {sweep.normal.x, 0, sweep.normal.z}.Normalized();
             if (wall == Vector3::Zero())
                 return;
             rest -= wall * Vector3::Dot(rest, wall);
@@ -326,7 +323,7 @@ Vector3 CapsuleMover::SurfaceNormal(const Sweep& sweep) const
     // A ray just beyond the contact, away from the capsule's axis, finds the face the capsule is
     // reaching onto; on a plain surface that is the contact's own.
     const Vector3 axis = CapsuleCenter();
-    const Vector3 outward = Vector3{sweep.point.x - axis.x, 0, sweep.point.z - axis.z}.Normalized() * 0.02f;
+    const Vector3 outward = Vector3 {sweep.point.x - axis.x, 0, sweep.point.z - axis.z}.Normalized() * 0.02f;
     const btVector3 from = ToBt(sweep.point + outward + Vector3::Up() * 0.05f);
     const btVector3 to = ToBt(sweep.point + outward + Vector3::Down() * 0.05f);
     SurfaceRayCallback callback(from, to, *body, world->Layers());

@@ -43,9 +43,9 @@ public:
     float SlopeLimit() const { return slopeLimit; }
     void SetSlopeLimit(float degrees);
 
-    float skinWidth = 0.08f; ///< Gap the capsule keeps ahead of it, in units.
-    float stepOffset = 0.3f; ///< Tallest ledge it walks onto, in units.
-    Bounds worldBounds{Vector3::Zero(), {2e5f, 2e5f, 2e5f}}; ///< The position never leaves these.
+    float skinWidth = 0.08f;                                  ///< Gap the capsule keeps ahead of it, in units.
+    float stepOffset = 0.3f;                                  ///< Tallest ledge it walks onto, in units.
+    Bounds worldBounds {Vector3::Zero(), {2e5f, 2e5f, 2e5f}}; ///< The position never leaves these.
 
     Vector3 Position() const { return position; }
     Quaternion Rotation() const { return rotation; }
@@ -95,7 +95,7 @@ private:
     Quaternion rotation = Quaternion::Identity();
     float radius = 0.5f;
     float height = 2;
-    Vector3 center{0, 1, 0};
+    Vector3 center {0, 1, 0};
     float slopeLimit = 45;
     bool grounded = false;
     std::uint32_t flags = 0;

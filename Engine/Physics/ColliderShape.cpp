@@ -78,13 +78,12 @@ ColliderShape ColliderShape::Terrain(std::shared_ptr<const HeightField> terrain)
 
 Vector3 ColliderShape::ScaledHalfExtents() const
 {
-    return {std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f,
-        std::fabs(size.z * scale.z) * 0.5f};
+    return {std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f, std::fabs(size.z * scale.z) * 0.5f};
 }
 
 float ColliderShape::ScaledRadius() const
 {
-    const Vector3 s{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+    const Vector3 s {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
     if (kind == Kind::Sphere)
         return std::fabs(radius) * std::max({s.x, s.y, s.z});
     const float across = direction == 0 ? std::max(s.y, s.z) : direction == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);

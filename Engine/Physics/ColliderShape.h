@@ -17,10 +17,10 @@ struct TriangleMesh {
 /// A grid of heights for a terrain collider. Sample (x, z) lies at (x * cellSize.x, heights[z * columns + x],
 /// z * cellSize.z) in the collider's space, so the grid starts at its origin and grows along +x and +z.
 struct HeightField {
-    int columns = 0;              ///< Samples along x, at least 2.
-    int rows = 0;                 ///< Samples along z, at least 2.
-    Vector3 cellSize{1, 1, 1};    ///< Spacing along x and z; y scales the heights.
-    std::vector<float> heights;   ///< columns * rows values, row by row.
+    int columns = 0;            ///< Samples along x, at least 2.
+    int rows = 0;               ///< Samples along z, at least 2.
+    Vector3 cellSize {1, 1, 1}; ///< Spacing along x and z; y scales the heights.
+    std::vector<float> heights; ///< columns * rows values, row by row.
 
     /// Height of the surface at a point of the collider's space, by the grid's triangles; clamped to the edges.
     float HeightAt(float x, float z) const;
@@ -29,15 +29,21 @@ struct HeightField {
 
 /// What a collider looks like, in the space of its object. Sizes are before the object's scale.
 struct ColliderShape {
-    enum class Kind { Box, Sphere, Capsule, Mesh, Terrain };
+    enum class Kind {
+        Box,
+        Sphere,
+        Capsule,
+        Mesh,
+        Terrain
+    };
 
     Kind kind = Kind::Box;
-    Vector3 center;               ///< Offset of the shape from its object, in the object's space.
-    Vector3 size{1, 1, 1};        ///< Box: full edge lengths.
-    float radius = 0.5f;          ///< Sphere and capsule.
-    float height = 2;             ///< Capsule: full height, caps included; never below twice the radius.
-    int direction = 1;            ///< Capsule: axis 0 = x, 1 = y, 2 = z.
-    Vector3 scale{1, 1, 1};       ///< The object's world scale.
+    Vector3 center;          ///< Offset of the shape from its object, in the object's space.
+    Vector3 size {1, 1, 1};  ///< Box: full edge lengths.
+    float radius = 0.5f;     ///< Sphere and capsule.
+    float height = 2;        ///< Capsule: full height, caps included; never below twice the radius.
+    int direction = 1;       ///< Capsule: axis 0 = x, 1 = y, 2 = z.
+    Vector3 scale {1, 1, 1}; ///< The object's world scale.
     std::shared_ptr<const TriangleMesh> mesh;
     std::shared_ptr<const HeightField> terrain;
 

@@ -80,7 +80,7 @@ std::unique_ptr<btCollisionShape> MakeTerrain(const ColliderShape& shape, Detail
         field->columns, field->rows, impl.terrainHeights.data(), *low, *high, 1, false);
     terrain->setLocalScaling(btVector3(field->cellSize.x, 1, field->cellSize.z));
     // The simulated grid is centred on its bounding box; ours starts at the collider's origin.
-    impl.shapeOffset += Vector3{static_cast<float>(field->columns - 1) * field->cellSize.x * 0.5f,
+    impl.shapeOffset += Vector3 {static_cast<float>(field->columns - 1) * field->cellSize.x * 0.5f,
         (*low + *high) * 0.5f, static_cast<float>(field->rows - 1) * field->cellSize.z * 0.5f};
     return terrain;
 }
@@ -426,11 +426,11 @@ Vector3 PhysicsBody::ClosestPoint(Vector3 point) const
             break;
         const float width = static_cast<float>(field->columns - 1) * field->cellSize.x;
         const float depth = static_cast<float>(field->rows - 1) * field->cellSize.z;
-        const Vector3 clamped{Clamp(grid.x, 0.0f, width), grid.y, Clamp(grid.z, 0.0f, depth)};
+        const Vector3 clamped {Clamp(grid.x, 0.0f, width), grid.y, Clamp(grid.z, 0.0f, depth)};
         const float height = field->HeightAt(clamped.x, clamped.z);
         const bool inside = clamped.x == grid.x && clamped.z == grid.z && grid.y <= height;
         if (!inside)
-            result = Vector3{clamped.x, std::min(grid.y, height), clamped.z} - impl->shapeOffset + shape.center;
+            result = Vector3 {clamped.x, std::min(grid.y, height), clamped.z} - impl->shapeOffset + shape.center;
         break;
     }
     }

@@ -25,10 +25,10 @@ struct BodyDesc {
     bool trigger = false;
     bool enabled = true;
     BodyMotion motion = BodyMotion::Static;
-    float mass = 1;          ///< Dynamic bodies only.
-    bool useGravity = true;  ///< Dynamic bodies only.
-    bool continuous = true;  ///< Dynamic bodies sweep their fast steps so they do not pass through thin walls.
-    void* user = nullptr;    ///< Whatever the owner wants to find again from the body.
+    float mass = 1;         ///< Dynamic bodies only.
+    bool useGravity = true; ///< Dynamic bodies only.
+    bool continuous = true; ///< Dynamic bodies sweep their fast steps so they do not pass through thin walls.
+    void* user = nullptr;   ///< Whatever the owner wants to find again from the body.
 };
 
 /// One collider in a physics world, and the rigid body that carries it. The world's queries and steps see

@@ -44,9 +44,8 @@ void PhysicsLayers::SetCollides(int a, int b, bool collide)
 {
     if (!InRange(a) || !InRange(b))
         return;
-    auto set = [collide](std::uint32_t& row, int layer) {
-        row = collide ? (row | MaskOf(layer)) : (row & ~MaskOf(layer));
-    };
+    auto set
+        = [collide](std::uint32_t& row, int layer) { row = collide ? (row | MaskOf(layer)) : (row & ~MaskOf(layer)); };
     set(matrix[static_cast<std::size_t>(a)], b);
     set(matrix[static_cast<std::size_t>(b)], a);
 }

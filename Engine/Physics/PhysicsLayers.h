@@ -23,8 +23,7 @@ public:
     void SetLayerName(int layer, std::string name);
 
     /// Mask of the named layers; unknown names add nothing.
-    template<typename... Names>
-    std::uint32_t GetMask(Names... names) const
+    template<typename... Names> std::uint32_t GetMask(Names... names) const
     {
         std::uint32_t mask = 0;
         ((mask |= MaskOf(NameToLayer(names))), ...);

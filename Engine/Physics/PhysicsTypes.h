@@ -10,10 +10,17 @@ namespace Engine {
 class PhysicsBody;
 
 /// Whether a query sees trigger colliders.
-enum class QueryTriggers { Collide, Ignore };
+enum class QueryTriggers {
+    Collide,
+    Ignore
+};
 
 /// How a body moves: not at all (moved only by hand), by hand with pushing power, or by the simulation.
-enum class BodyMotion { Static, Kinematic, Dynamic };
+enum class BodyMotion {
+    Static,
+    Kinematic,
+    Dynamic
+};
 
 /// One hit of a ray or a sweep. A miss leaves every field zero and no body.
 struct RaycastHit {
@@ -30,7 +37,11 @@ struct ContactPoint {
     float separation = 0; ///< Negative while the bodies overlap.
 };
 
-enum class ContactPhase { Enter, Stay, Exit };
+enum class ContactPhase {
+    Enter,
+    Stay,
+    Exit
+};
 
 /// A trigger event for one side of a pair: `self` is the body being told, `other` the one it met.
 struct TriggerEvent {

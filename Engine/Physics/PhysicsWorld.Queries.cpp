@@ -1,6 +1,6 @@
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Detail/BulletGlue.h"
 #include "Engine/Physics/PhysicsBody.h"
-#include "Engine/Physics/PhysicsWorld.h"
 
 #include <algorithm>
 
@@ -95,7 +95,7 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         const btVector3 normal = normalInWorldSpace
             ? result.m_hitNormalLocal
             : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        RaycastHit hit{FromBt(result.m_hitPointLocal), FromBt(normal).Normalized(), result.m_hitFraction, body};
+        RaycastHit hit {FromBt(result.m_hitPointLocal), FromBt(normal).Normalized(), result.m_hitFraction, body};
         auto found = std::find_if(hits.begin(), hits.end(), [body](const auto& entry) { return entry.first == body; });
         if (found == hits.end())
             hits.emplace_back(body, hit);
@@ -115,7 +115,8 @@ void SortHits(std::vector<RaycastHit>& hits)
 
 void SortBodies(std::span<PhysicsBody*> bodies)
 {
-    std::sort(bodies.begin(), bodies.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->Id() < b->Id(); });
+    std::sort(
+        bodies.begin(), bodies.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->Id() < b->Id(); });
 }
 
 } // namespace

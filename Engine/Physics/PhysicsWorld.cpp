@@ -23,7 +23,7 @@ bool IsTerrain(const PhysicsBody& body) { return body.Shape().kind == ColliderSh
 
 PairKey KeyOf(const PhysicsBody& a, const PhysicsBody& b)
 {
-    return a.Id() < b.Id() ? PairKey{a.Id(), b.Id()} : PairKey{b.Id(), a.Id()};
+    return a.Id() < b.Id() ? PairKey {a.Id(), b.Id()} : PairKey {b.Id(), a.Id()};
 }
 
 struct Outgoing {
@@ -168,7 +168,8 @@ void PhysicsWorld::DeliverEvents()
                 break;
             }
             const Vector3 where = (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
-            collisionsNow[key].contacts.push_back({where, FromBt(point.m_normalWorldOnB) * toLower, point.getDistance()});
+            collisionsNow[key].contacts.push_back(
+                {where, FromBt(point.m_normalWorldOnB) * toLower, point.getDistance()});
         }
     }
 
@@ -194,7 +195,7 @@ void PhysicsWorld::DeliverEvents()
             }
             if (!onCollision)
                 continue;
-            CollisionEvent collision{event.phase, self, other, event.contacts, other->Velocity() - self->Velocity()};
+            CollisionEvent collision {event.phase, self, other, event.contacts, other->Velocity() - self->Velocity()};
             if (side == 1) {
                 for (ContactPoint& contact : collision.contacts)
                     contact.normal = -contact.normal;

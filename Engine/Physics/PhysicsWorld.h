@@ -61,8 +61,8 @@ public:
     std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
         std::uint32_t mask = PhysicsLayers::AllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
     /// Bodies that touch or overlap the sphere, by id.
-    std::vector<PhysicsBody*> OverlapSphere(Vector3 center, float radius,
-        std::uint32_t mask = PhysicsLayers::AllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
+    std::vector<PhysicsBody*> OverlapSphere(Vector3 center, float radius, std::uint32_t mask = PhysicsLayers::AllLayers,
+        QueryTriggers triggers = QueryTriggers::Collide) const;
     /// Bodies that touch or overlap the oriented box, by id.
     std::vector<PhysicsBody*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
         std::uint32_t mask = PhysicsLayers::AllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;

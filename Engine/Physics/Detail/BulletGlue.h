@@ -60,10 +60,10 @@ struct PairRecord {
 
 struct WorldImpl {
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    btCollisionDispatcher dispatcher {&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btDiscreteDynamicsWorld world {&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
     PhysicsLayers layers;
     Vector3 gravity;
@@ -71,7 +71,7 @@ struct WorldImpl {
     std::unordered_map<std::uint32_t, PhysicsBody*> bodies; ///< For lookups by id only, never walked.
     std::map<PairKey, PairRecord> triggerPairs;
     std::map<PairKey, PairRecord> collisionPairs;
-    std::vector<PairKey> endedTriggers;   ///< Pairs ended by disabling, reported at the next step.
+    std::vector<PairKey> endedTriggers; ///< Pairs ended by disabling, reported at the next step.
     std::vector<PairKey> endedCollisions;
 };
 

@@ -22,7 +22,7 @@ struct Walker {
     {
         fallSpeed -= gravity * FrameTime;
         const float before = mover.Position().y;
-        const std::uint32_t flags = mover.Move((velocity + Vector3{0, fallSpeed, 0}) * FrameTime);
+        const std::uint32_t flags = mover.Move((velocity + Vector3 {0, fallSpeed, 0}) * FrameTime);
         if (!mover.Hits().empty())
             fallSpeed = Clamp((mover.Position().y - before) / FrameTime, fallSpeed, 0.0f);
         return flags;
@@ -50,7 +50,7 @@ TEST(CapsuleMoverTest, RestingOnGroundReportsTheGround)
     PhysicsWorld world;
     auto ground = MakeGround(world);
     CapsuleMover cat(world, {0, 0.05f, 0});
-    Walker walker{cat};
+    Walker walker {cat};
     walker.Walk({}, 30);
     EXPECT_TRUE(cat.IsGrounded());
     for (int i = 0; i < 120; ++i) {
@@ -78,7 +78,7 @@ TEST(CapsuleMoverTest, ClimbsASlopeUnderTheLimit)
     auto ramp = MakeBody(world, ColliderShape::Mesh(RampMesh(2, 30)), {});
     CapsuleMover cat(world, {0, 0, 0});
     cat.SetSlopeLimit(45);
-    Walker walker{cat};
+    Walker walker {cat};
     walker.Walk({0, 0, 6}, 120);
     const float expectedHeight = (cat.Position().z - 2) * std::tan(30 * Deg2Rad);
     EXPECT_GT(cat.Position().z, 9);
@@ -92,7 +92,7 @@ TEST(CapsuleMoverTest, ClimbsASlopeUnderTheLimit)
     auto strictRamp = MakeBody(strict, ColliderShape::Mesh(RampMesh(2, 30)), {});
     CapsuleMover stopped(strict, {0, 0, 0});
     stopped.SetSlopeLimit(20);
-    Walker strictWalker{stopped};
+    Walker strictWalker {stopped};
     strictWalker.Walk({0, 0, 6}, 120);
     EXPECT_LT(stopped.Position().z, 2.2f);
     EXPECT_LT(stopped.Position().y, 0.35f);
@@ -106,8 +106,8 @@ TEST(CapsuleMoverTest, StopsAtAWallAndAtASteeperSlope)
     auto steep = MakeBody(world, ColliderShape::Mesh(RampMesh(2, 60)), {6, 0, 0});
     CapsuleMover toWall(world, {-6, 0, 0});
     CapsuleMover toSlope(world, {6, 0, 0});
-    Walker wallWalker{toWall};
-    Walker slopeWalker{toSlope};
+    Walker wallWalker {toWall};
+    Walker slopeWalker {toSlope};
     for (int i = 0; i < 180; ++i) {
         const std::uint32_t flags = wallWalker.Frame({0, 0, 8});
         slopeWalker.Frame({0, 0, 8});
@@ -129,7 +129,7 @@ TEST(CapsuleMoverTest, SlidesDownASteepSlopeAndWalksUpAStep)
     auto ground = MakeGround(world);
     auto steep = MakeBody(world, ColliderShape::Mesh(RampMesh(0, 60)), {});
     CapsuleMover cat(world, {0, 6, 3});
-    Walker walker{cat};
+    Walker walker {cat};
     walker.Walk({}, 240);
     EXPECT_LT(cat.Position().z, 1);
     EXPECT_LT(cat.Position().y, 0.1f);
@@ -140,8 +140,8 @@ TEST(CapsuleMoverTest, SlidesDownASteepSlopeAndWalksUpAStep)
     auto ledge = MakeBody(stairs, ColliderShape::Box({10, 1, 10}), {0, 0.5f, -7});
     CapsuleMover climber(stairs, {0, 0, 0});
     CapsuleMover blocked(stairs, {3, 0, 0});
-    Walker climb{climber};
-    Walker block{blocked};
+    Walker climb {climber};
+    Walker block {blocked};
     for (int i = 0; i < 120; ++i) {
         climb.Frame({0, 0, 5});
         block.Frame({0, 0, -5});
@@ -159,7 +159,7 @@ TEST(CapsuleMoverTest, NeverPassesAThinWallAtHundredUnitsPerSecond)
         auto ground = MakeGround(world);
         auto wall = MakeBody(world, ColliderShape::Box({60, 6, thickness}), {0, 3, 4});
         CapsuleMover cat(world, {0, 0, 0});
-        Walker walker{cat};
+        Walker walker {cat};
         for (int i = 0; i < 60; ++i) {
             walker.Frame({0, 0, 100});
             ASSERT_LT(cat.Position().z, 4) << thickness << " frame " << i;
@@ -219,7 +219,7 @@ TEST(CapsuleMoverTest, PushedOutOfWhatMovesIntoItAndHeldInsideTheWorldBounds)
 
     cat.worldBounds = Bounds({0, 0, 0}, {20, 20, 20});
     cat.SetPose({9, 0, -5}, Quaternion::Identity());
-    Walker walker{cat};
+    Walker walker {cat};
     walker.Walk({30, 0, 0}, 60);
     EXPECT_LE(cat.Position().x, 10);
 }

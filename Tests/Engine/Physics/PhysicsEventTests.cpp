@@ -223,7 +223,7 @@ TEST(PhysicsEventTest, HundredFastSpheresDoNotTunnel)
     auto wall = MakeBody(world, ColliderShape::Box({30, 30, 0.1f}), {0, 0, 10});
     std::vector<std::unique_ptr<PhysicsBody>> balls;
     for (int i = 0; i < 100; ++i) {
-        const Vector3 start{static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 4.5f, 0.37f * (i % 7)};
+        const Vector3 start {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 4.5f, 0.37f * (i % 7)};
         balls.push_back(MakeBody(world, ColliderShape::Sphere(0.1f), start, BodyMotion::Dynamic));
         balls.back()->SetVelocity({0, 0, 40});
     }

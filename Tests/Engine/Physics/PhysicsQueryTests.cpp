@@ -64,7 +64,7 @@ class RayAtGroundLevel : public testing::TestWithParam<int> { };
 
 TEST_P(RayAtGroundLevel, HitsAtDistanceZero)
 {
-    const std::array<GroundCase, 3> cases{{
+    const std::array<GroundCase, 3> cases {{
         {"box", ColliderShape::Box({40, 1, 40}), {0, -0.5f, 0}},
         {"mesh", ColliderShape::Mesh(FlatMesh(0)), {}},
         {"terrain", ColliderShape::Terrain(FlatField(0)), {-20, 0, -20}},
@@ -109,8 +109,7 @@ TEST(PhysicsWorldTest, RayMissTriggersAndMasks)
     ASSERT_TRUE(world.Raycast({0, 10, 0}, Vector3::Down(), hit, 100));
     EXPECT_EQ(hit.body, trigger.get());
     EXPECT_NEAR(hit.distance, 6, 1e-3f);
-    ASSERT_TRUE(
-        world.Raycast({0, 10, 0}, Vector3::Down(), hit, 100, PhysicsLayers::AllLayers, QueryTriggers::Ignore));
+    ASSERT_TRUE(world.Raycast({0, 10, 0}, Vector3::Down(), hit, 100, PhysicsLayers::AllLayers, QueryTriggers::Ignore));
     EXPECT_EQ(hit.body, ground.get());
     ASSERT_TRUE(world.Raycast({0, 10, 0}, Vector3::Down(), hit, 100, ~PhysicsLayers::MaskOf(5)));
     EXPECT_EQ(hit.body, ground.get());
@@ -161,13 +160,14 @@ TEST(PhysicsWorldTest, BoxOverlapReturnsTriggersAndFillsAFixedBuffer)
     auto outside = MakeBody(world, ColliderShape::Box({1, 1, 1}), {0, 0, 3});
 
     const auto all = world.OverlapBox({0, 0, 0}, {1.2f, 0.5f, 0.5f}, Quaternion::Identity());
-    EXPECT_EQ(all, (std::vector<PhysicsBody*>{a.get(), trigger.get(), c.get()}));
-    EXPECT_EQ(world.OverlapBox({0, 0, 0}, {1.2f, 0.5f, 0.5f}, Quaternion::Identity(), PhysicsLayers::AllLayers,
-                  QueryTriggers::Ignore)
+    EXPECT_EQ(all, (std::vector<PhysicsBody*> {a.get(), trigger.get(), c.get()}));
+    EXPECT_EQ(world
+                  .OverlapBox({0, 0, 0}, {1.2f, 0.5f, 0.5f}, Quaternion::Identity(), PhysicsLayers::AllLayers,
+                      QueryTriggers::Ignore)
                   .size(),
         2u);
 
-    std::array<PhysicsBody*, 2> buffer{};
+    std::array<PhysicsBody*, 2> buffer {};
     EXPECT_EQ(world.OverlapBox({0, 0, 0}, {1.2f, 0.5f, 0.5f}, Quaternion::Identity(), buffer), 2);
     EXPECT_NE(buffer[0], buffer[1]);
 
@@ -175,7 +175,7 @@ TEST(PhysicsWorldTest, BoxOverlapReturnsTriggersAndFillsAFixedBuffer)
     const Quaternion turn = Quaternion::Euler(0, 45, 0);
     EXPECT_EQ(world.OverlapBox({0, 0, 1.9f}, {0.5f, 0.5f, 0.5f}, turn).size(), 1u);
     EXPECT_EQ(world.OverlapBox({0, 0, 1.9f}, {0.5f, 0.5f, 0.5f}, Quaternion::Identity()).size(), 0u);
-    EXPECT_EQ(world.OverlapSphere({0, 0, 1.9f}, 0.7f), (std::vector<PhysicsBody*>{outside.get()}));
+    EXPECT_EQ(world.OverlapSphere({0, 0, 1.9f}, 0.7f), (std::vector<PhysicsBody*> {outside.get()}));
 }
 
 TEST(PhysicsBodyTest, ClosestPointOnEachShape)
@@ -187,7 +187,7 @@ TEST(PhysicsBodyTest, ClosestPointOnEachShape)
         Vector3 expected;
     };
     const Quaternion turn = Quaternion::Euler(0, 90, 0);
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {ColliderShape::Box({2, 2, 2}), {5, 0.5f, 0}, {1, 0.5f, 0}},
         {ColliderShape::Box({2, 2, 2}), {0.3f, -0.2f, 0.1f}, {0.3f, -0.2f, 0.1f}},
         {ColliderShape::Box({2, 2, 2}, {0, 3, 0}), {0, 10, 0}, {0, 4, 0}},
