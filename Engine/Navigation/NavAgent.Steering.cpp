@@ -113,6 +113,10 @@ Vector3 NavAgent::Avoid(Vector3 wish) const
         const Vector3 corners[4] = {base - ax - az, base + ax - az, base + ax + az, base - ax + az};
         for (int i = 0; i < 4; ++i)
             query.addSegment(&corners[i].x, &corners[(i + 1) % 4].x);
+        // The sides alone let agents graze the corners; the inscribed circle makes them keep wide.
+        const Vector3 still;
+        const float inner = std::min(obstacle->Size().x, obstacle->Size().z) * 0.5f;
+        query.addCircle(&base.x, inner, &still.x, &still.x);
     }
     if (query.getObstacleCircleCount() == 0 && query.getObstacleSegmentCount() == 0)
         return wish;

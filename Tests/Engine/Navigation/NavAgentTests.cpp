@@ -268,3 +268,161 @@ TEST(NavAgentHandMoved, StoppedAgentAdoptsThePositionAndAdvancesAlongItsPath)
     EXPECT_FALSE(agent->SteeringTarget() == firstTarget);
     EXPECT_LT(agent->RemainingDistance(), remaining - 5);
 }
+
+TEST(NavAgentHandMoved, StoppedAgentCarriedAcrossTheLinkKeepsItsPath)
+{
+    auto world = MakeWorld();
+    auto agent = MakeAgent(*world, {16, 0, 5});
+    agent->SetDestination({30, 0, 5});
+    agent->SetStopped(true);
+    EXPECT_LT(Vector3::Distance(agent->SteeringTarget(), NavFixture::linkStart), 0.2f);
+
+    agent->AdoptPosition({26, 0, 5}); // past the gap, on floor B
+    world->Update(frame);
+    EXPECT_TRUE(agent->HasPath());
+    EXPECT_FALSE(agent->IsOnOffMeshLink());
+    EXPECT_NEAR(agent->Position().x, 26, 1e-3f);
+    EXPECT_NEAR(agent->RemainingDistance(), 4, 1e-3f);
+    EXPECT_NEAR(agent->SteeringTarget().x, 30, 1e-3f);
+
+    agent->SetStopped(false);
+    RunUntil(*world, 5, [&] { return Arrived(*agent); });
+    ExpectArrivedExactly(*agent, OnMesh(*world, {30, 0, 5}));
+}
+
+TEST(NavAgentLink, WaitsOnTheLinkUntilCompletedAndIsNotSnappedBackAfterwards)
+{
+    auto world = MakeWorld();
+    auto agent = MakeAgent(*world, {16, 0, 5});
+    agent->SetAutoTraverseOffMeshLink(false);
+    agent->SetDestination({30, 0, 5});
+    RunUntil(*world, 5, [&] { return agent->IsOnOffMeshLink(); });
+    ASSERT_TRUE(agent->IsOnOffMeshLink());
+
+    // It waits there, reporting the far end, however long it takes.
+    RunUntil(*world, 1, [] { return false; });
+    EXPECT_TRUE(agent->IsOnOffMeshLink());
+    EXPECT_TRUE(agent->Velocity().ExactlyEquals(Vector3::Zero()));
+    const OffMeshLinkData link = agent->CurrentOffMeshLinkData();
+    EXPECT_TRUE(link.valid);
+    EXPECT_EQ(link.id, 7);
+    EXPECT_LT(Vector3::Distance(link.endPos, NavFixture::linkEnd), 0.2f);
+    EXPECT_LT(Vector3::Distance(link.startPos, NavFixture::linkStart), 0.2f);
+    EXPECT_LT(Vector3::Distance(agent->Position(), NavFixture::linkStart), 0.2f);
+    EXPECT_TRUE(agent->HasPath());
+    EXPECT_GT(agent->RemainingDistance(), 10.0f);
+
+    // The logic completes the link at once, then carries the object along an arc for half a second.
+    const Vector3 from = agent->Position();
+    agent->CompleteOffMeshLink();
+    agent->CompleteOffMeshLink();
+    EXPECT_FALSE(agent->IsOnOffMeshLink());
+    EXPECT_FALSE(agent->CurrentOffMeshLinkData().valid);
+    agent->ClearPoseChanged();
+    for (float t = 0; t < 1; t += frame / 0.5f) {
+        const Vector3 arc = Vector3::Lerp(from, link.endPos, t) + Vector3::Up() * (2 * 4 * (t - t * t));
+        agent->AdoptPosition(arc);
+        world->Update(frame);
+        EXPECT_FALSE(agent->PoseChanged()) << t;
+    }
+    agent->AdoptPosition(link.endPos);
+    world->Update(frame);
+    EXPECT_GT(agent->Position().x, NavFixture::linkEnd.x - 0.2f); // never back over the gap
+    RunUntil(*world, 5, [&] {
+        EXPECT_GT(agent->Position().x, 23.0f);
+        return Arrived(*agent);
+    });
+    ExpectArrivedExactly(*agent, OnMesh(*world, {30, 0, 5}));
+}
+
+TEST(NavAgentLink, CrossesByItselfWithAutomaticTraversal)
+{
+    auto world = MakeWorld();
+    auto agent = MakeAgent(*world, {16, 0, 5});
+    agent->SetDestination({30, 0, 5});
+    bool wasOnLink = false;
+    RunUntil(*world, 10, [&] {
+        wasOnLink |= agent->IsOnOffMeshLink();
+        return Arrived(*agent);
+    });
+    EXPECT_TRUE(wasOnLink);
+    ExpectArrivedExactly(*agent, OnMesh(*world, {30, 0, 5}));
+}
+
+TEST(NavAgentAvoidance, TwoAgentsPassEachOther)
+{
+    auto world = MakeWorld();
+    auto left = MakeAgent(*world, {11, 0, 4});
+    auto right = MakeAgent(*world, {19, 0, 4});
+    left->SetDestination({19, 0, 4});
+    right->SetDestination({11, 0, 4});
+    float closest = Infinity;
+    RunUntil(*world, 15, [&] {
+        closest = std::min(closest, Vector3::Distance(left->Position(), right->Position()));
+        return Arrived(*left) && Arrived(*right);
+    });
+    EXPECT_GT(closest, 0.9f); // the two radii are 1 together
+    ExpectArrivedExactly(*left, OnMesh(*world, {19, 0, 4}));
+    ExpectArrivedExactly(*right, OnMesh(*world, {11, 0, 4}));
+}
+
+TEST(NavAgentAvoidance, PredictionTimeIsGlobalAndBounded)
+{
+    NavMeshWorld world;
+    EXPECT_FLOAT_EQ(world.AvoidancePredictionTime(), 2.0f);
+    world.SetAvoidancePredictionTime(0.5f);
+    EXPECT_FLOAT_EQ(world.AvoidancePredictionTime(), 0.5f);
+    world.SetAvoidancePredictionTime(-1);
+    EXPECT_GT(world.AvoidancePredictionTime(), 0.0f);
+}
+
+TEST(NavObstacleTests, SizeIsKeptWhileOff)
+{
+    NavMeshWorld world;
+    NavObstacle obstacle(world);
+    obstacle.SetEnabled(false);
+    obstacle.SetShape(NavObstacleShape::Capsule);
+    obstacle.SetRadius(1.5f);
+    obstacle.SetHeight(2);
+    EXPECT_EQ(obstacle.Shape(), NavObstacleShape::Capsule);
+    EXPECT_FLOAT_EQ(obstacle.Radius(), 1.5f);
+    EXPECT_FLOAT_EQ(obstacle.Height(), 2);
+    obstacle.SetShape(NavObstacleShape::Box);
+    obstacle.SetSize({2, 1, 4});
+    EXPECT_TRUE(obstacle.Size().ExactlyEquals({2, 1, 4}));
+}
+
+TEST(NavObstacleTests, AgentsSteerAroundObstaclesAndNeverEnterCarvingOnes)
+{
+    struct Case {
+        NavObstacleShape shape;
+        bool carving;
+    };
+    for (Case c : {Case {NavObstacleShape::Capsule, false}, {NavObstacleShape::Box, false},
+             {NavObstacleShape::Capsule, true}, {NavObstacleShape::Box, true}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.shape)) + (c.carving ? " carving" : ""));
+        auto world = MakeWorld();
+        NavObstacle obstacle(*world);
+        obstacle.SetShape(c.shape);
+        obstacle.SetSize({1.2f, 2, 1.2f});
+        obstacle.SetCarving(c.carving);
+        obstacle.SetPose({15, 0, 4}, Quaternion::Euler(0, 30, 0));
+        auto agent = MakeAgent(*world, {11, 0, 4});
+        agent->SetDestination({19, 0, 4}); // straight through the obstacle
+        // A carving obstacle keeps the agent's whole body out; another one is steered around, though
+        // the agent may brush it.
+        const float body = c.carving ? agent->Radius() * 0.99f : 0.0f;
+        bool entered = false;
+        float sideways = 0;
+        RunUntil(*world, 15, [&] {
+            Vector3 probe = agent->Position();
+            const Vector3 before = probe;
+            entered |= obstacle.PushOut(probe, body, agent->Height()) && probe != before;
+            sideways = std::max(sideways, std::fabs(agent->Position().z - 4));
+            return Arrived(*agent);
+        });
+        EXPECT_FALSE(entered);
+        EXPECT_GT(sideways, 0.6f);
+        ExpectArrivedExactly(*agent, OnMesh(*world, {19, 0, 4}));
+    }
+}
