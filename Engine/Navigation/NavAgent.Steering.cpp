@@ -60,6 +60,18 @@ Vector3 NavAgent::PathWish() const
     return direction * wishSpeed;
 }
 
+/// Whether the other agent comes near this one within the prediction time, if this one follows its
+/// wish and the other keeps its velocity. Agents that pass wide apart need no avoiding.
+bool NavAgent::OnCollisionCourse(Vector3 offset, Vector3 otherVelocity, float otherRadius, Vector3 wish) const
+{
+    const Vector3 closing = Horizontal(otherVelocity - wish);
+    const float closingSq = closing.SqrMagnitude();
+    float t = closingSq > 1e-8f ? -Vector3::Dot(offset, closing) / closingSq : 0.0f;
+    t = Clamp(t, 0.0f, world.AvoidancePredictionTime());
+    const float clearance = (radius + otherRadius) * 1.5f;
+    return (offset + closing * t).SqrMagnitude() < clearance * clearance;
+}
+
 /// The wish bent to pass the nearest agents and the obstacles around this one.
 Vector3 NavAgent::Avoid(Vector3 wish) const
 {
@@ -68,18 +80,21 @@ Vector3 NavAgent::Avoid(Vector3 wish) const
     query.reset();
     const float range = radius * 12.0f + std::max(speed, 0.0f) * world.AvoidancePredictionTime() * 0.5f;
 
-    std::array<const NavAgent*, maxNeighbours> near {};
+    // The nearest few agents that this one could run into, nearest first.
+    std::array<const NavMeshWorld::Native::AgentSnapshot*, maxNeighbours> near {};
     std::array<float, maxNeighbours> nearDistance {};
     int nearCount = 0;
-    for (const NavAgent* other : world.Agents()) {
-        if (other == this || !other->Active())
+    for (const NavMeshWorld::Native::AgentSnapshot& other : shared.snapshots) {
+        if (other.agent == this)
             continue;
-        const float distance = HorizontalLength(other->surfacePosition - surfacePosition) - other->radius;
-        if (distance > range || std::fabs(other->surfacePosition.y - surfacePosition.y) > height)
+        const Vector3 offset = Horizontal(other.position - surfacePosition);
+        const float reach = range + other.radius;
+        const float distanceSq = offset.SqrMagnitude();
+        if (distanceSq > reach * reach || std::fabs(other.position.y - surfacePosition.y) > height
+            || !OnCollisionCourse(offset, other.velocity, other.radius, wish))
             continue;
-        // Keep the nearest few, in order of distance.
         int at = nearCount < maxNeighbours ? nearCount++ : maxNeighbours;
-        while (at > 0 && nearDistance[at - 1] > distance) {
+        while (at > 0 && nearDistance[at - 1] > distanceSq) {
             if (at < maxNeighbours) {
                 near[at] = near[at - 1];
                 nearDistance[at] = nearDistance[at - 1];
@@ -87,13 +102,12 @@ Vector3 NavAgent::Avoid(Vector3 wish) const
             --at;
         }
         if (at < maxNeighbours) {
-            near[at] = other;
-            nearDistance[at] = distance;
+            near[at] = &other;
+            nearDistance[at] = distanceSq;
         }
     }
     for (int i = 0; i < nearCount; ++i)
-        query.addCircle(
-            &near[i]->surfacePosition.x, near[i]->radius, &near[i]->velocity.x, &near[i]->desiredVelocity.x);
+        query.addCircle(&near[i]->position.x, near[i]->radius, &near[i]->velocity.x, &near[i]->desiredVelocity.x);
 
     for (const NavObstacle* obstacle : world.Obstacles()) {
         if (!obstacle->Enabled() || !obstacle->OverlapsHeight(surfacePosition, height))
@@ -131,7 +145,7 @@ Vector3 NavAgent::Avoid(Vector3 wish) const
     params.gridSize = 33;
     params.adaptiveDivs = 7;
     params.adaptiveRings = 2;
-    params.adaptiveDepth = 5;
+    params.adaptiveDepth = 2;
     Vector3 chosen;
     query.sampleVelocityAdaptive(
         &surfacePosition.x, radius, std::max(speed, 0.0f), &velocity.x, &wish.x, &chosen.x, &params, nullptr);

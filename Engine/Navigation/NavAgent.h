@@ -125,6 +125,7 @@ private:
     void Move(float deltaTime);
     Vector3 PathWish() const;
     Vector3 Avoid(Vector3 wish) const;
+    bool OnCollisionCourse(Vector3 offset, Vector3 otherVelocity, float otherRadius, Vector3 wish) const;
     bool TryArrive(Vector3 step);
     bool TryEnterLink(Vector3 step);
     void Cross(float deltaTime);

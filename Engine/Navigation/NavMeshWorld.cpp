@@ -109,6 +109,11 @@ bool NavMeshWorld::CalculatePath(Vector3 from, Vector3 to, const NavMeshQueryFil
 
 void NavMeshWorld::Update(float deltaTime)
 {
+    native->snapshots.clear();
+    for (const NavAgent* agent : agents)
+        if (agent->Active())
+            native->snapshots.push_back(
+                {agent, agent->surfacePosition, agent->velocity, agent->desiredVelocity, agent->radius});
     for (NavAgent* agent : agents)
         agent->PlanVelocity(deltaTime);
     for (NavAgent* agent : agents)

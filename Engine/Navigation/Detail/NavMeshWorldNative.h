@@ -3,6 +3,7 @@
 // Module-private: the query objects a NavMeshWorld shares between its agents.
 
 #include <array>
+#include <vector>
 
 #include "Engine/Navigation/Detail/NavMeshNative.h"
 #include "Engine/Navigation/NavMeshWorld.h"
@@ -19,6 +20,16 @@ struct NavMeshWorld::Native {
     dtNavMeshQuery* query = nullptr;
     dtObstacleAvoidanceQuery* avoidance = nullptr;
     std::array<dtPolyRef, maxPathPolys> polys {}; ///< Scratch for path searches.
+
+    /// An agent as it stood at the start of the frame, for the others to avoid.
+    struct AgentSnapshot {
+        const NavAgent* agent = nullptr;
+        Vector3 position;
+        Vector3 velocity;
+        Vector3 desiredVelocity;
+        float radius = 0;
+    };
+    std::vector<AgentSnapshot> snapshots; ///< The active agents; keeps its capacity from frame to frame.
 
     Native()
     {
