@@ -28,13 +28,14 @@ void NavAgent::PlanVelocity(float deltaTime)
         return;
     }
     desiredVelocity = hasPath && !stopped ? PathWish() : Vector3::Zero();
-    if (velocityWritten)
-        return;
     const float change = std::max(acceleration, 0.0f) * deltaTime;
     if (stopped) {
+        // Braking wins over a written velocity, which is only where the braking starts from.
         velocity = Vector3::MoveTowards(velocity, Vector3::Zero(), change);
         return;
     }
+    if (velocityWritten)
+        return;
     const Vector3 wish = desiredVelocity == Vector3::Zero() ? desiredVelocity : Avoid(desiredVelocity);
     // Acceleration limits the speed; the heading follows the wish at once, so that an agent never
     // circles a corner it is too fast to turn into. The object itself turns at the angular speed.

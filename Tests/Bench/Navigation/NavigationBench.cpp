@@ -102,6 +102,14 @@ void HundredMovingAgents(benchmark::State& state)
 
 BENCHMARK(HundredMovingAgents)->Unit(benchmark::kMicrosecond);
 
+void BakePillarField(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BakeField());
+}
+
+BENCHMARK(BakePillarField)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 BENCHMARK_MAIN();

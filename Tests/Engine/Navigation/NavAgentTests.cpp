@@ -169,6 +169,14 @@ TEST(NavAgentSteering, StoppedAgentBrakesToExactZeroAndKeepsItsPath)
     EXPECT_TRUE(agent->Position().ExactlyEquals(stoppedAt));
     EXPECT_FLOAT_EQ(agent->RemainingDistance(), remaining);
 
+    // A velocity written to a stopped agent is braked away, at once with a large acceleration.
+    agent->SetAcceleration(9999);
+    agent->SetVelocity({3, 0, 0});
+    world->Update(frame);
+    EXPECT_TRUE(agent->Velocity().ExactlyEquals(Vector3::Zero()));
+    EXPECT_TRUE(agent->Position().ExactlyEquals(stoppedAt));
+
+    agent->SetAcceleration(8);
     agent->SetStopped(false);
     RunUntil(*world, 10, [&] { return Arrived(*agent); });
     ExpectArrivedExactly(*agent, OnMesh(*world, {18, 0, 8}));
