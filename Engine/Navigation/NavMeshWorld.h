@@ -13,9 +13,21 @@ namespace Engine {
 class NavAgent;
 class NavObstacle;
 
-/// The navigation mesh in use, its queries, and the agents and obstacles on it. Update moves every
-/// agent once a frame: all of them choose their velocities first, then all of them move, so the order
-/// of agents changes nothing but ties.
+/// Navigation in this engine works in three layers.
+///
+/// The bake (NavMeshBuilder) turns triangle soup into a tiled mesh of convex polygons, each with an
+/// area, plus off-mesh links such as jumps over gaps. The result (NavMeshData) is saved with the
+/// built assets and read back at start.
+///
+/// The world (this class) answers queries on that mesh at once: the nearest point within a radius,
+/// and a path with its corners and whether it reaches its goal. Nothing is ever queued; the logic
+/// relies on asking and getting an answer in the same frame.
+///
+/// Agents (NavAgent) follow paths through a corridor of polygons: each frame they pick a velocity
+/// toward the next corner, bend it around the agents and obstacles near them, and then move along the
+/// surface. Update does both steps for all agents: all choose first, from the same snapshot of each
+/// other, then all move, so the order in which they were made does not change how they avoid each
+/// other. The world must outlive its agents and obstacles.
 class NavMeshWorld {
 public:
     NavMeshWorld();

@@ -434,3 +434,27 @@ TEST(NavObstacleTests, AgentsSteerAroundObstaclesAndNeverEnterCarvingOnes)
         ExpectArrivedExactly(*agent, OnMesh(*world, {19, 0, 4}));
     }
 }
+
+TEST(NavAgentPath, FollowsAPathComputedByTheWorld)
+{
+    auto world = MakeWorld();
+    auto agent = MakeAgent(*world, {4, 0, 2});
+    NavMeshPath path;
+    ASSERT_TRUE(world->CalculatePath(agent->Position(), {14, 0, 2}, NavMeshArea::AllAreas, path));
+    ASSERT_TRUE(agent->SetPath(path));
+    EXPECT_NEAR(
+        agent->RemainingDistance(),
+        [&] {
+            float length = 0;
+            for (size_t i = 1; i < path.Corners().size(); ++i)
+                length += Vector3::Distance(path.Corners()[i - 1], path.Corners()[i]);
+            return length;
+        }(),
+        1e-3f);
+    RunUntil(*world, 20, [&] { return Arrived(*agent); });
+    ExpectArrivedExactly(*agent, path.Corners().back());
+
+    path.ClearCorners();
+    EXPECT_FALSE(agent->SetPath(path));
+    EXPECT_EQ(agent->PathStatus(), NavMeshPathStatus::PathInvalid);
+}

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshArea.h"
 #include "NavigationFixture.h"
 
@@ -185,4 +186,23 @@ TEST(NavMeshPathQuery, OneWayLinkIsCrossedOnlyForward)
             EXPECT_TRUE(crossesLink);
         }
     }
+}
+
+TEST(NavMeshFacade, LoadsABakedFileForTheWholeGame)
+{
+    const auto file = TempFile("facade.bin");
+    ASSERT_TRUE(NavFixture::Bake()->Save(file));
+    std::string error;
+    EXPECT_FALSE(NavMesh::Load(TempFile("missing.bin"), &error));
+    EXPECT_FALSE(error.empty());
+    ASSERT_TRUE(NavMesh::Load(file, &error)) << error;
+    std::filesystem::remove(file);
+
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({5, 0.5f, 5}, hit, 1, NavMesh::AllAreas));
+    NavMeshPath path;
+    EXPECT_TRUE(NavMesh::CalculatePath({4, 0, 2}, {30, 0, 5}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+    NavMesh::SetAvoidancePredictionTime(1.5f);
+    EXPECT_FLOAT_EQ(NavMesh::World().AvoidancePredictionTime(), 1.5f);
 }
