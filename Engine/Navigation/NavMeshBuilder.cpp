@@ -5,7 +5,9 @@
 #include <DetourNavMeshBuilder.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "Engine/Navigation/Detail/NavMeshDataNative.h"
@@ -100,36 +102,39 @@ std::vector<unsigned char> TriangleAreas(const NavMeshGeometry& geometry, float 
 class TileBaker {
 public:
     TileBaker(const NavMeshGeometry& geometry_, const NavMeshBuildSettings& settings_, const LinkArrays& links_,
-        Vector3 origin_, float bmaxY_)
+        const std::vector<unsigned char>& areas_, Vector3 origin_, float bmaxY_)
         : geometry(geometry_)
         , settings(settings_)
         , links(links_)
+        , areas(areas_)
         , origin(origin_)
         , bmaxY(bmaxY_)
         , cfg(MakeConfig(settings_))
-        , areas(TriangleAreas(geometry_, settings_.agentSlope))
     {
     }
 
-    TileBytes Bake(int tx, int tz);
+    /// One tile from the triangles that touch it.
+    TileBytes Bake(int tx, int tz, const std::vector<int>& triangles);
 
 private:
-    bool Rasterize(rcHeightfield& field, const float* bmin, const float* bmax);
+    bool Rasterize(rcHeightfield& field, const std::vector<int>& triangles);
     RecastPtr<rcPolyMesh> BuildPolygons(rcHeightfield& field, RecastPtr<rcPolyMeshDetail>& detail);
     TileBytes Pack(const rcPolyMesh& polys, const rcPolyMeshDetail& detail, int tx, int tz);
 
     const NavMeshGeometry& geometry;
     const NavMeshBuildSettings& settings;
     const LinkArrays& links;
+    const std::vector<unsigned char>& areas;
     Vector3 origin;
     float bmaxY; ///< Top of every tile's bounds: above the highest triangle by an agent's height.
     rcConfig cfg;
-    std::vector<unsigned char> areas;
     rcContext context {false};
 };
 
-TileBytes TileBaker::Bake(int tx, int tz)
+TileBytes TileBaker::Bake(int tx, int tz, const std::vector<int>& triangles)
 {
+    if (triangles.empty())
+        return {};
     const float tileWidth = cfg.tileSize * cfg.cs;
     const float border = cfg.borderSize * cfg.cs;
     rcConfig tileCfg = cfg;
@@ -143,7 +148,7 @@ TileBytes TileBaker::Bake(int tx, int tz)
     if (!field
         || !rcCreateHeightfield(
             &context, *field, tileCfg.width, tileCfg.height, tileCfg.bmin, tileCfg.bmax, tileCfg.cs, tileCfg.ch)
-        || !Rasterize(*field, tileCfg.bmin, tileCfg.bmax))
+        || !Rasterize(*field, triangles))
         return {};
     RecastPtr<rcPolyMeshDetail> detail;
     RecastPtr<rcPolyMesh> polys = BuildPolygons(*field, detail);
@@ -152,15 +157,12 @@ TileBytes TileBaker::Bake(int tx, int tz)
     return Pack(*polys, *detail, tx, tz);
 }
 
-bool TileBaker::Rasterize(rcHeightfield& field, const float* bmin, const float* bmax)
+bool TileBaker::Rasterize(rcHeightfield& field, const std::vector<int>& triangles)
 {
     const auto& v = geometry.Vertices();
     const auto& idx = geometry.Indices();
-    for (int t = 0; t < geometry.TriangleCount(); ++t) {
+    for (int t : triangles) {
         const Vector3 a = v[idx[t * 3]], b = v[idx[t * 3 + 1]], c = v[idx[t * 3 + 2]];
-        const Vector3 lo = Vector3::Min(a, Vector3::Min(b, c)), hi = Vector3::Max(a, Vector3::Max(b, c));
-        if (hi.x < bmin[0] || lo.x > bmax[0] || hi.z < bmin[2] || lo.z > bmax[2])
-            continue;
         if (!rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, areas[t], field, cfg.walkableClimb))
             return false;
     }
@@ -234,6 +236,30 @@ TileBytes TileBaker::Pack(const rcPolyMesh& polys, const rcPolyMeshDetail& detai
     return tile;
 }
 
+/// For each tile, the triangles whose bounds touch it or its border.
+std::vector<std::vector<int>> TrianglesByTile(
+    const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings, Vector3 origin, int tilesX, int tilesZ)
+{
+    const rcConfig cfg = MakeConfig(settings);
+    const float tileWidth = cfg.tileSize * cfg.cs;
+    const float border = cfg.borderSize * cfg.cs;
+    std::vector<std::vector<int>> buckets(static_cast<std::size_t>(tilesX) * tilesZ);
+    const auto& v = geometry.Vertices();
+    const auto& idx = geometry.Indices();
+    for (int t = 0; t < geometry.TriangleCount(); ++t) {
+        const Vector3 a = v[idx[t * 3]], b = v[idx[t * 3 + 1]], c = v[idx[t * 3 + 2]];
+        const Vector3 lo = Vector3::Min(a, Vector3::Min(b, c)), hi = Vector3::Max(a, Vector3::Max(b, c));
+        const int x0 = std::max(0, static_cast<int>(std::floor((lo.x - border - origin.x) / tileWidth)));
+        const int x1 = std::min(tilesX - 1, static_cast<int>(std::floor((hi.x + border - origin.x) / tileWidth)));
+        const int z0 = std::max(0, static_cast<int>(std::floor((lo.z - border - origin.z) / tileWidth)));
+        const int z1 = std::min(tilesZ - 1, static_cast<int>(std::floor((hi.z + border - origin.z) / tileWidth)));
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x)
+                buckets[x + z * tilesX].push_back(t);
+    }
+    return buckets;
+}
+
 int NextPowerOfTwo(int value)
 {
     int result = 1;
@@ -268,15 +294,29 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Bake(const NavMeshGeometry& geometr
     const int tilesZ = std::max(1, static_cast<int>(std::ceil((hi.z - lo.z) / tileWidth)));
 
     const LinkArrays linkArrays(links);
-    TileBaker baker(geometry, settings, linkArrays, lo, hi.y + settings.agentHeight);
-    std::vector<TileBytes> tiles;
+    const std::vector<unsigned char> areas = TriangleAreas(geometry, settings.agentSlope);
+    const std::vector<std::vector<int>> buckets = TrianglesByTile(geometry, settings, lo, tilesX, tilesZ);
+    std::vector<TileBytes> tiles(buckets.size());
+    // Tiles are independent: bake them on several threads, each result in its own slot, so the mesh
+    // comes out the same whatever the number of threads.
+    std::atomic<int> next {0};
+    auto work = [&] {
+        TileBaker baker(geometry, settings, linkArrays, areas, lo, hi.y + settings.agentHeight);
+        for (int i = next++; i < static_cast<int>(tiles.size()); i = next++)
+            tiles[i] = baker.Bake(i % tilesX, i / tilesX, buckets[i]);
+    };
+    const int threadCount
+        = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(8, tilesX * tilesZ));
+    std::vector<std::thread> threads;
+    for (int i = 1; i < threadCount; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    std::erase_if(tiles, [](const TileBytes& tile) { return tile.data == nullptr; });
     int maxPolys = 1;
-    for (int tz = 0; tz < tilesZ; ++tz)
-        for (int tx = 0; tx < tilesX; ++tx)
-            if (TileBytes tile = baker.Bake(tx, tz); tile.data) {
-                tiles.push_back(tile);
-                maxPolys = std::max(maxPolys, tile.polyCount);
-            }
+    for (const TileBytes& tile : tiles)
+        maxPolys = std::max(maxPolys, tile.polyCount);
 
     auto data = std::unique_ptr<NavMeshData>(new NavMeshData());
     data->native->mesh = dtAllocNavMesh();
