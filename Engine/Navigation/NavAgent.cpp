@@ -83,7 +83,7 @@ float NavAgent::RemainingDistance() const { return IsOnNavMesh() ? remaining : I
 
 void NavAgent::SetVelocity(Vector3 value)
 {
-    if (!Active())
+    if (!Active() || !value.IsFinite())
         return;
     velocity = value;
     velocityWritten = true;

@@ -83,10 +83,10 @@ void HundredMovingAgents(benchmark::State& state)
         const long before = allocations.load(std::memory_order_relaxed);
         for (int i = 0; i < agentCount; ++i) {
             Engine::NavAgent& agent = *agents[i];
-            if (!agent.HasPath()) {
+            // As the game's characters do, every agent is given its destination every frame.
+            if (!agent.HasPath())
                 outward[i] = !outward[i];
-                agent.SetDestination(outward[i] ? Away(i) : Home(i));
-            }
+            agent.SetDestination(outward[i] ? Away(i) : Home(i));
         }
         world.Update(0.02f);
         allocated += allocations.load(std::memory_order_relaxed) - before;

@@ -55,11 +55,18 @@ TEST(NavAgentArrival, EndsExactlyOnThePathEndWithAndWithoutBraking)
         RunUntil(*world, 30, [&] { return Arrived(*agent); });
         SCOPED_TRACE(c.autoBraking ? "braking" : "not braking");
         ExpectArrivedExactly(*agent, end);
-        // Standing still afterwards changes nothing.
+        // Standing there, still given the same destination every frame, changes nothing.
         const Quaternion rotation = agent->Rotation();
-        world->Update(frame);
-        EXPECT_TRUE(agent->Position().ExactlyEquals(end + Vector3::Zero()));
-        EXPECT_EQ(Quaternion::Dot(agent->Rotation(), rotation), Quaternion::Dot(rotation, rotation));
+        const Vector3 at = agent->Position();
+        for (int i = 0; i < 10; ++i) {
+            agent->SetDestination({14, 0, 2});
+            world->Update(frame);
+            EXPECT_TRUE(agent->Position().ExactlyEquals(at));
+            EXPECT_TRUE(agent->Velocity().ExactlyEquals(Vector3::Zero()));
+            EXPECT_EQ(agent->RemainingDistance(), 0.0f);
+        }
+        EXPECT_TRUE(agent->Rotation().x == rotation.x && agent->Rotation().y == rotation.y
+            && agent->Rotation().z == rotation.z && agent->Rotation().w == rotation.w);
     }
 }
 
