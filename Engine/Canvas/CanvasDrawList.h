@@ -58,9 +58,10 @@ struct CanvasMesh {
     void AddTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c);
 };
 
-/// A whole canvas ready for the renderer: one vertex and index list, cut into batches in
-/// drawing order. Consecutive meshes with the same state share a batch, so a canvas whose
-/// panels come from one sprite sheet and whose text comes from one atlas is a handful of draws.
+/// A whole canvas ready for the renderer: one vertex and index list, cut into batches. A mesh
+/// joins an earlier batch of the same state when nothing drawn since then overlaps it, so the
+/// picture is the same as drawing in sibling order, while a canvas whose panels come from one
+/// sprite sheet and whose text comes from one atlas stays a handful of draws.
 class CanvasDrawList {
 public:
     void Clear();
@@ -69,13 +70,23 @@ public:
         const CanvasMesh& mesh, const Matrix4x4& toScreen, const CanvasDrawState& state, Color tint = Color::White());
 
     const std::vector<CanvasVertex>& Vertices() const { return vertices; }
-    const std::vector<std::uint32_t>& Indices() const { return indices; }
-    const std::vector<CanvasBatch>& Batches() const { return batches; }
+    const std::vector<std::uint32_t>& Indices() const;
+    const std::vector<CanvasBatch>& Batches() const;
 
 private:
+    struct Group {
+        CanvasDrawState state;
+        Rect bounds; ///< Screen area covered so far by the group's triangles.
+        std::vector<std::uint32_t> indices;
+    };
+
+    void Assemble() const;
+
     std::vector<CanvasVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    std::vector<CanvasBatch> batches;
+    std::vector<Group> groups;
+    mutable bool assembled = true;
+    mutable std::vector<std::uint32_t> indices;
+    mutable std::vector<CanvasBatch> batches;
 };
 
 } // namespace Engine

@@ -62,7 +62,7 @@ TEST(CanvasPreview, PanelButtonsAndTextDrawCrisply)
         radial.type = ImageFill::Type::Filled;
         radial.amount = 0.7f;
         CanvasMesh mesh;
-        BuildImageMesh(mesh, {190, 150, 90, 90}, &sheet.Get(UiSpriteSheet::Id::Circle), radial, UiSpriteSheet::Accent);
+        BuildImageMesh(mesh, {200, 128, 70, 70}, &sheet.Get(UiSpriteSheet::Id::Circle), radial, UiSpriteSheet::Accent);
         list.Append(mesh, Matrix4x4::Identity(), SheetState(sheet));
     }
 
@@ -85,7 +85,7 @@ TEST(CanvasPreview, PanelButtonsAndTextDrawCrisply)
         {Color::White(), Color(0.2f, 0.12f, 0.05f), 0.25f});
 
     // Panels and buttons share one texture, glyphs another: a handful of draws.
-    EXPECT_LE(list.Batches().size(), 8u);
+    EXPECT_LE(list.Batches().size(), 4u);
 
     SoftwareCanvas canvas(640, 480, Color(0.45f, 0.70f, 0.35f));
     canvas.Draw(list);
