@@ -42,4 +42,8 @@ struct RectLayout {
     void SetLocalPosition(Vector2 position, const Rect& parentRect);
 };
 
+/// Whether a screen point lies on a rectangle placed by `localToScreen`; rotation and any scale
+/// work, and a rectangle collapsed by a scale of 0 is never hit.
+bool ContainsScreenPoint(const Matrix4x4& localToScreen, const Rect& localRect, Vector2 screenPoint);
+
 } // namespace Engine
