@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "Engine/Core/Log.h"
 
 namespace Engine {
 
@@ -100,7 +101,7 @@ bool Localisation::LoadLanguage(std::string_view json, std::string_view source, 
         [](const Language& a, const Language& b) { return a.order != b.order ? a.order < b.order : a.name < b.name; });
     if (!currentChosen || Find(current) == nullptr)
         current = languages.front().name;
-    NotifyChange();
+    changeEvent.Raise();
     return true;
 }
 
@@ -132,7 +133,7 @@ bool Localisation::SetCurrentLanguage(std::string_view name)
     if (current == name)
         return true;
     current = std::string(name);
-    NotifyChange();
+    changeEvent.Raise();
     return true;
 }
 
@@ -191,18 +192,7 @@ std::string Localisation::ApplyParameters(std::string_view text, const Parameter
 void Localisation::SetGlobalParameter(std::string name, std::string value)
 {
     globals[std::move(name)] = std::move(value);
-    NotifyChange();
-}
-
-int Localisation::AddChangeListener(ChangeListener listener)
-{
-    listeners.emplace_back(nextListenerId, std::move(listener));
-    return nextListenerId++;
-}
-
-void Localisation::RemoveChangeListener(int id)
-{
-    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+    changeEvent.Raise();
 }
 
 const Localisation::Language* Localisation::Find(std::string_view name) const
@@ -226,18 +216,7 @@ void Localisation::WarnOnce(std::string_view language, std::string_view term, co
     if (!warned.insert(std::move(key)).second)
         return;
     const std::string message = "Term \"" + std::string(term) + "\" " + what + " in " + std::string(language);
-    if (warningSink)
-        warningSink(message);
-    else
-        std::cerr << message << '\n';
-}
-
-void Localisation::NotifyChange()
-{
-    // A listener may add or remove listeners; the copy keeps this walk stable.
-    const auto copy = listeners;
-    for (const auto& [id, listener] : copy)
-        listener();
+    Log::Warning(message);
 }
 
 } // namespace Engine

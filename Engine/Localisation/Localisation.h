@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -9,18 +8,22 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Event.h"
+
 namespace Engine {
 
 /// Texts by term. A term is a category, a slash and a key ("Hints/SmallHint1"). Each language
 /// comes from one JSON file; the languages keep the order their files give. Named parameters
 /// are written "{name}" in a text and replaced from a map at lookup. Looking up a term never
 /// throws: a missing one falls back to the first language, then to the term itself, and is
-/// reported once.
+/// reported once as a warning in the log.
 class Localisation {
 public:
+    /// Raised after the current language changes, languages are loaded or a global parameter
+    /// changes: every shown text should be looked up again.
+    Event<> changeEvent;
+
     using Parameters = std::map<std::string, std::string, std::less<>>;
-    using ChangeListener = std::function<void()>;
-    using WarningSink = std::function<void(const std::string&)>;
 
     /// The instance the game's texts use.
     static Localisation& Instance();
@@ -53,12 +56,6 @@ public:
     /// A parameter that every text may use, such as the game's version.
     void SetGlobalParameter(std::string name, std::string value);
 
-    /// Called after the current language changes or languages are loaded. Returns an id for removal.
-    int AddChangeListener(ChangeListener listener);
-    void RemoveChangeListener(int id);
-    /// Where reports of missing terms go; standard error until set.
-    void SetWarningSink(WarningSink sink) { warningSink = std::move(sink); }
-
 private:
     struct Language {
         std::string name;
@@ -70,15 +67,11 @@ private:
     const Language* Find(std::string_view name) const;
     const std::string* Lookup(const Language& language, std::string_view term) const;
     void WarnOnce(std::string_view language, std::string_view term, const char* what) const;
-    void NotifyChange();
 
     std::vector<Language> languages; ///< Sorted by order, then name.
     std::string current;
     bool currentChosen = false; ///< Until a language is chosen, the first one is current.
     Parameters globals;
-    std::vector<std::pair<int, ChangeListener>> listeners;
-    int nextListenerId = 1;
-    WarningSink warningSink;
     mutable std::set<std::string, std::less<>> warned; ///< "language|term" already reported.
 };
 

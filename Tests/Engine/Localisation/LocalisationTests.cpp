@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Localisation/Localisation.h"
 
 using Engine::Localisation;
@@ -21,14 +22,20 @@ constexpr const char* russianFile = R"({
 struct LocalisationTest : testing::Test {
     void SetUp() override
     {
-        localisation.SetWarningSink([this](const std::string& message) { warnings.push_back(message); });
+        sink = Engine::Log::AddSink([this](const Engine::LogEntry& entry) {
+            if (entry.type == Engine::LogType::Warning)
+                warnings.emplace_back(entry.message);
+        });
         // Loaded in reverse to show that the order field, not load order, sorts the list.
         ASSERT_TRUE(localisation.LoadLanguage(russianFile, "ru"));
         ASSERT_TRUE(localisation.LoadLanguage(englishFile, "en"));
     }
 
+    void TearDown() override { Engine::Log::RemoveSink(sink); }
+
     Localisation localisation;
     std::vector<std::string> warnings;
+    int sink = 0;
 };
 
 } // namespace
@@ -37,7 +44,7 @@ TEST_F(LocalisationTest, LanguagesAreOrderedAndSwitchWithNotice)
 {
     EXPECT_EQ(localisation.Languages(), (std::vector<std::string> {"English", "Russian"}));
     int notices = 0;
-    const int id = localisation.AddChangeListener([&] { ++notices; });
+    const Engine::EventConnection connection = localisation.changeEvent.Add(nullptr, [&] { ++notices; });
     EXPECT_TRUE(localisation.SetCurrentLanguage("Russian"));
     EXPECT_EQ(localisation.CurrentLanguage(), "Russian");
     EXPECT_EQ(localisation.Text("Hints/Greeting", {{"name", "Мурка"}}), "Привет, Мурка!");
@@ -45,7 +52,7 @@ TEST_F(LocalisationTest, LanguagesAreOrderedAndSwitchWithNotice)
     EXPECT_FALSE(localisation.SetCurrentLanguage("Klingon"));
     EXPECT_EQ(localisation.CurrentLanguage(), "Russian");
     EXPECT_EQ(notices, 1);
-    localisation.RemoveChangeListener(id);
+    localisation.changeEvent.Remove(connection);
     localisation.SetCurrentLanguage("English");
     EXPECT_EQ(notices, 1);
 }
@@ -77,7 +84,7 @@ TEST_F(LocalisationTest, MissingTermIsVisibleAndReportedOnce)
 TEST(Localisation, EmptyPackageAndBadFilesNeverThrow)
 {
     Localisation localisation;
-    localisation.SetWarningSink([](const std::string&) {});
+    Engine::Log::SetConsoleOutput(false);
     EXPECT_EQ(localisation.Text("A/B"), "A/B");
     EXPECT_FALSE(localisation.SetCurrentLanguage("English"));
 
