@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Engine/Canvas/ImageGeometry.h"
+#include "Engine/Canvas/UiSpriteSheet.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Signed area of all triangles: positive when every one winds counter-clockwise.
+float Area(const CanvasMesh& mesh, bool* allCounterClockwise = nullptr)
+{
+    float sum = 0;
+    bool ccw = true;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector2 a = mesh.vertices[mesh.indices[i]].position;
+        const Vector2 b = mesh.vertices[mesh.indices[i + 1]].position;
+        const Vector2 c = mesh.vertices[mesh.indices[i + 2]].position;
+        const float area = ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+        ccw = ccw && area >= -1e-4f;
+        sum += area;
+    }
+    if (allCounterClockwise != nullptr)
+        *allCounterClockwise = ccw;
+    return sum;
+}
+
+} // namespace
+
+TEST(ImageGeometry, FilledAreasFollowTheAmount)
+{
+    const Rect rect {10, 20, 100, 100}; // square, so a half quarter-turn is half the area
+    struct Case {
+        ImageFill::Method method;
+        int origin;
+        bool clockwise;
+    };
+    const Case cases[] = {
+        {ImageFill::Method::Horizontal, 0, true},
+        {ImageFill::Method::Horizontal, 1, true},
+        {ImageFill::Method::Vertical, 0, true},
+        {ImageFill::Method::Radial90, 0, true},
+        {ImageFill::Method::Radial90, 2, false},
+        {ImageFill::Method::Radial180, 0, true},
+        {ImageFill::Method::Radial180, 3, false},
+        {ImageFill::Method::Radial360, 0, true},
+        {ImageFill::Method::Radial360, 1, false},
+        {ImageFill::Method::Radial360, 2, true},
+    };
+    for (const Case& c : cases) {
+        for (float amount : {0.0f, 0.5f, 1.0f}) {
+            ImageFill fill;
+            fill.type = ImageFill::Type::Filled;
+            fill.method = c.method;
+            fill.origin = c.origin;
+            fill.clockwise = c.clockwise;
+            fill.amount = amount;
+            CanvasMesh mesh;
+            BuildImageMesh(mesh, rect, nullptr, fill, Color::White());
+            bool ccw = false;
+            const float area = Area(mesh, &ccw);
+            EXPECT_TRUE(ccw);
+            // Half a turn of a centred sweep over a box covers half of it by symmetry.
+            EXPECT_NEAR(area, rect.width * rect.height * amount, 1.0f)
+                << static_cast<int>(c.method) << " origin " << c.origin << " amount " << amount;
+            for (const CanvasVertex& v : mesh.vertices) {
+                EXPECT_GE(v.position.x, rect.x - 1e-3f);
+                EXPECT_LE(v.position.x, rect.x + rect.width + 1e-3f);
+                EXPECT_NEAR(v.uv.x, (v.position.x - rect.x) / rect.width, 1e-4f);
+            }
+        }
+    }
+}
+
+TEST(ImageGeometry, RadialQuarterStartsWhereTheOriginSays)
+{
+    // A quarter of a clockwise fill from the bottom lies in the lower-left quadrant: from
+    // straight down, clockwise on screen turns toward the left.
+    const Rect rect {0, 0, 100, 100};
+    ImageFill fill;
+    fill.type = ImageFill::Type::Filled;
+    fill.method = ImageFill::Method::Radial360;
+    fill.origin = 0;
+    fill.amount = 0.25f;
+    CanvasMesh mesh;
+    BuildImageMesh(mesh, rect, nullptr, fill, Color::White());
+    for (const CanvasVertex& v : mesh.vertices) {
+        EXPECT_LE(v.position.x, 50 + 1e-3f);
+        EXPECT_LE(v.position.y, 50 + 1e-3f);
+    }
+    EXPECT_NEAR(Area(mesh), 2500, 0.5f);
+}
+
+TEST(ImageGeometry, SlicedKeepsCornersAndTiledRepeats)
+{
+    UiSpriteSheet sheet;
+    const Sprite& panel = sheet.Get(UiSpriteSheet::Id::Panel);
+    ImageFill fill;
+    fill.type = ImageFill::Type::Sliced;
+    CanvasMesh mesh;
+    BuildImageMesh(mesh, {0, 0, 400, 300}, &panel, fill, Color::White());
+    EXPECT_EQ(mesh.indices.size(), 9u * 6);
+    EXPECT_NEAR(Area(mesh), 400 * 300, 0.5f);
+    // The lower-left corner cell keeps the sprite's border size.
+    EXPECT_NEAR(mesh.vertices[2].position.x, panel.border.x, 1e-3f);
+    EXPECT_NEAR(mesh.vertices[2].position.y, panel.border.y, 1e-3f);
+
+    // A rectangle smaller than the borders shrinks them and stays inside itself.
+    mesh.Clear();
+    BuildImageMesh(mesh, {0, 0, 20, 20}, &panel, fill, Color::White());
+    EXPECT_NEAR(Area(mesh), 400, 0.5f);
+    mesh.Clear();
+    fill.fillCenter = false;
+    BuildImageMesh(mesh, {0, 0, 400, 300}, &panel, fill, Color::White());
+    EXPECT_EQ(mesh.indices.size(), 8u * 6);
+
+    Sprite tile = sheet.Get(UiSpriteSheet::Id::Circle);
+    tile.pixelsPerUnit = tile.pixelSize.x / 10; // ten units a tile
+    fill.type = ImageFill::Type::Tiled;
+    mesh.Clear();
+    BuildImageMesh(mesh, {0, 0, 35, 20}, &tile, fill, Color::White());
+    EXPECT_EQ(mesh.indices.size(), 4u * 2 * 6); // 3.5 columns, 2 rows
+    EXPECT_NEAR(Area(mesh), 700, 0.5f);
+}
