@@ -47,7 +47,7 @@ bool AudioDevice::Open()
 
 void AudioDevice::OpenSilent()
 {
-    silentStart = clock.MonotonicSeconds();
+    silentStart = clock.Seconds();
     silentFrames = 0;
 }
 
@@ -68,7 +68,7 @@ void AudioDevice::Update()
 {
     if (!IsSilent())
         return;
-    double elapsed = clock.MonotonicSeconds() - silentStart;
+    double elapsed = clock.Seconds() - silentStart;
     auto due = static_cast<std::int64_t>(std::floor(elapsed * mixer.SampleRate()));
     scratch.resize(2 * silentChunk);
     while (silentFrames < due) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Audio/AudioMixer.h"
-#include "Engine/Device/Clock.h"
+#include "Engine/Core/Clock.h"
 
 namespace Engine {
 

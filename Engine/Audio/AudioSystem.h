@@ -5,7 +5,7 @@
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioMixer.h"
-#include "Engine/Device/Clock.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Math/Vector3.h"
 
 namespace Engine {

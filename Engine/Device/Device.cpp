@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <vector>
@@ -15,16 +14,15 @@ namespace Engine {
 namespace {
 struct DeviceState {
     SystemClock systemClock;
-    Engine::Clock* clock = &systemClock;
+    const Engine::Clock* clock = &systemClock;
+    SystemWallClock systemWallClock;
+    const Engine::WallClock* wallClock = &systemWallClock;
     std::unique_ptr<DataFolder> data;
     std::string language;
     std::string version = "1.0";
     int screenWidth = 1280;
     int screenHeight = 720;
     float screenDpi = 96;
-    std::mutex logMutex;
-    std::vector<std::pair<int, Device::LogCallback>> logCallbacks;
-    int nextLogId = 1;
     bool quit = false;
 };
 
@@ -35,9 +33,16 @@ DeviceState& State()
 }
 } // namespace
 
-Engine::Clock& Device::Clock() { return *State().clock; }
+const Engine::Clock& Device::Clock() { return *State().clock; }
 
-void Device::SetClock(Engine::Clock* clock) { State().clock = clock ? clock : &State().systemClock; }
+void Device::SetClock(const Engine::Clock* clock) { State().clock = clock ? clock : &State().systemClock; }
+
+const Engine::WallClock& Device::WallClock() { return *State().wallClock; }
+
+void Device::SetWallClock(const Engine::WallClock* clock)
+{
+    State().wallClock = clock ? clock : &State().systemWallClock;
+}
 
 DataFolder& Device::Data()
 {
@@ -88,31 +93,6 @@ void Device::SetScreen(int width, int height, float dpi)
     State().screenWidth = width;
     State().screenHeight = height;
     State().screenDpi = dpi;
-}
-
-int Device::AddLogCallback(LogCallback callback)
-{
-    std::lock_guard lock(State().logMutex);
-    int id = State().nextLogId++;
-    State().logCallbacks.emplace_back(id, std::move(callback));
-    return id;
-}
-
-void Device::RemoveLogCallback(int id)
-{
-    std::lock_guard lock(State().logMutex);
-    std::erase_if(State().logCallbacks, [id](const auto& entry) { return entry.first == id; });
-}
-
-void Device::ReportLog(LogKind kind, std::string_view message)
-{
-    std::vector<std::pair<int, LogCallback>> callbacks;
-    {
-        std::lock_guard lock(State().logMutex);
-        callbacks = State().logCallbacks;
-    }
-    for (auto& [id, callback] : callbacks)
-        callback(kind, message);
 }
 
 bool Device::OpenUrl(const std::string& url)

@@ -1,32 +1,26 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
-#include "Engine/Device/Clock.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Device/DataFolder.h"
+#include "Engine/Device/WallClock.h"
 
 namespace Engine {
 
-/// Kinds of message the log callback receives.
-enum class LogKind {
-    Info,
-    Warning,
-    Error,
-    Exception,
-};
-
-/// The device the game runs on: clock, data folder, language, version, screen and a few
-/// requests to the system. The application sets it up before the first scene loads.
+/// The device the game runs on: clocks, data folder, language, version, screen and a few
+/// requests to the system. The application sets it up before the first scene loads. Log messages
+/// reach the application through Engine::Log's sinks.
 class Device {
 public:
-    using LogCallback = std::function<void(LogKind kind, std::string_view message)>;
-
-    /// The clock every engine and game reading of device time goes through.
-    static Engine::Clock& Clock();
+    /// Real time for stopwatches and a silent sound output.
+    static const Engine::Clock& Clock();
     /// Hands in a clock that outlives its use; null goes back to the system clock.
-    static void SetClock(Engine::Clock* clock);
+    static void SetClock(const Engine::Clock* clock);
+    /// Time of day and time since boot.
+    static const Engine::WallClock& WallClock();
+    static void SetWallClock(const Engine::WallClock* clock);
 
     static DataFolder& Data();
     static void SetDataFolder(const std::string& path);
@@ -49,11 +43,6 @@ public:
     /// Dots per inch.
     static float ScreenDpi();
     static void SetScreen(int width, int height, float dpi);
-
-    /// Subscribes to every message reported; returns an id for removal.
-    static int AddLogCallback(LogCallback callback);
-    static void RemoveLogCallback(int id);
-    static void ReportLog(LogKind kind, std::string_view message);
 
     /// Opens an http, https or mailto address in the user's browser or mail program, without a
     /// shell. False when the address has another form or the opener cannot start.

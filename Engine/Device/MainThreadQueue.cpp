@@ -1,6 +1,6 @@
 #include "Engine/Device/MainThreadQueue.h"
 
-#include "Engine/Device/Device.h"
+#include "Engine/Core/Log.h"
 
 #include <exception>
 #include <mutex>
@@ -42,8 +42,8 @@ void MainThreadQueue::Pump()
     for (auto& answer : batch) {
         try {
             answer();
-        } catch (const std::exception& e) {
-            Device::ReportLog(LogKind::Exception, e.what());
+        } catch (...) {
+            Log::CurrentException();
         }
     }
 }

@@ -26,14 +26,14 @@ void Stopwatch::Start()
     if (running)
         return;
     running = true;
-    startedAt = clock->MonotonicSeconds();
+    startedAt = clock->Seconds();
 }
 
 void Stopwatch::Stop()
 {
     if (!running)
         return;
-    banked += clock->MonotonicSeconds() - startedAt;
+    banked += clock->Seconds() - startedAt;
     running = false;
 }
 
@@ -49,6 +49,6 @@ void Stopwatch::Restart()
     Start();
 }
 
-double Stopwatch::ElapsedSeconds() const { return running ? banked + clock->MonotonicSeconds() - startedAt : banked; }
+double Stopwatch::ElapsedSeconds() const { return running ? banked + clock->Seconds() - startedAt : banked; }
 
 } // namespace Engine

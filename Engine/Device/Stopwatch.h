@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Device/Clock.h"
+#include "Engine/Core/Clock.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "Engine/Device/Device.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Device/MainThreadQueue.h"
 
 namespace Engine {
@@ -43,7 +43,7 @@ void LocalGameServices::LoadProfile()
             if (value.is_number_integer())
                 best[id] = value.get<std::int64_t>();
     } catch (const nlohmann::json::exception& e) {
-        Device::ReportLog(LogKind::Warning,
+        Log::Warning(
             "The local profile " + folder.FullPath(profileFile) + " is malformed and starts afresh: " + e.what());
         progress.clear();
         best.clear();
@@ -56,7 +56,7 @@ bool LocalGameServices::SaveProfile()
     std::string error;
     if (folder.Write(profileFile, json.dump(2), &error))
         return true;
-    Device::ReportLog(LogKind::Error, "Cannot write the local profile: " + error);
+    Log::Error("Cannot write the local profile: " + error);
     return false;
 }
 
@@ -168,7 +168,7 @@ void LocalGameServices::CommitSlot(
     if (status == SavedGameStatus::Success) {
         std::string error;
         if (!folder.Write(SlotFile(game.name), bytes, &error)) {
-            Device::ReportLog(LogKind::Error, "Cannot write the saved game " + game.name + ": " + error);
+            Log::Error("Cannot write the saved game " + game.name + ": " + error);
             status = SavedGameStatus::InternalError;
         }
         if (update.description)

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "Engine/Device/Device.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Device/MainThreadQueue.h"
 
 namespace Engine {
@@ -67,7 +67,7 @@ bool LocalRemoteConfig::ReadFile(std::map<std::string, Value>& values) const
     text << in.rdbuf();
     nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false, true);
     if (json.is_discarded() || !json.is_object()) {
-        Device::ReportLog(LogKind::Warning, "Remote configuration " + path + " is malformed and was ignored");
+        Log::Warning("Remote configuration " + path + " is malformed and was ignored");
         return false;
     }
     for (auto& [key, value] : json.items()) {
@@ -80,9 +80,8 @@ bool LocalRemoteConfig::ReadFile(std::map<std::string, Value>& values) const
         else if (value.is_string())
             values[key] = value.get<std::string>();
         else
-            Device::ReportLog(LogKind::Warning,
-                "Remote configuration " + path + ": key \"" + key
-                    + "\" is not a boolean, number or text and was ignored");
+            Log::Warning("Remote configuration " + path + ": key \"" + key
+                + "\" is not a boolean, number or text and was ignored");
     }
     return true;
 }

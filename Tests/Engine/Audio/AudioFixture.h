@@ -6,7 +6,7 @@
 
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/SoundSource.h"
-#include "Engine/Device/Clock.h"
+#include "Engine/Core/Clock.h"
 
 /// A silent audio system on a simulated clock: frames move real time by hand.
 class AudioFixture : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Device/MainThreadQueue.h"
 #include "Engine/Device/Sha256.h"
@@ -77,30 +78,39 @@ TEST(Sha256, KnownDigests)
     EXPECT_EQ(Hex(Sha256::Compute(abc)), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
-TEST(Clock, SystemLocalSecondsCountFromYearOne)
+TEST(WallClock, SystemLocalSecondsCountFromYearOne)
 {
-    SystemClock clock;
+    SystemWallClock clock;
     std::time_t now = std::time(nullptr);
     std::tm local {};
     localtime_r(&now, &local);
     std::int64_t expected = 62135596800 + now + local.tm_gmtoff;
     EXPECT_LE(std::abs(clock.LocalSeconds() - expected), 1);
     EXPECT_GT(clock.SecondsSinceBoot(), 0);
-    double a = clock.MonotonicSeconds();
-    EXPECT_GE(clock.MonotonicSeconds(), a);
 }
 
-TEST(Clock, SimulatedClockMovesOnlyWhenTold)
+TEST(WallClock, SimulatedOneRunsWithRealTime)
 {
-    SimulatedClock clock(1000);
-    clock.Advance(2.5);
-    clock.Advance(-10);
+    SimulatedClock real;
+    real.Advance(100);
+    SimulatedWallClock clock(real, 1000);
+    real.Advance(2.5);
     EXPECT_EQ(clock.LocalSeconds(), 1002);
-    EXPECT_DOUBLE_EQ(clock.MonotonicSeconds(), 2.5);
+    EXPECT_EQ(clock.SecondsSinceBoot(), 2);
     clock.SetLocalSeconds(500); // the user sets the clock back
     EXPECT_EQ(clock.LocalSeconds(), 500);
-    EXPECT_DOUBLE_EQ(clock.MonotonicSeconds(), 2.5);
+    real.Advance(0.5);
+    EXPECT_EQ(clock.LocalSeconds(), 501);
 
+    Device::SetWallClock(&clock);
+    EXPECT_EQ(Device::WallClock().LocalSeconds(), 501);
+    Device::SetWallClock(nullptr);
+    EXPECT_GT(Device::WallClock().LocalSeconds(), 63000000000);
+}
+
+TEST(Stopwatch, CountsOnlyWhileRunning)
+{
+    SimulatedClock clock;
     Stopwatch watch(clock);
     watch.Start();
     clock.Advance(1.5);
@@ -110,6 +120,8 @@ TEST(Clock, SimulatedClockMovesOnlyWhenTold)
     watch.Start();
     clock.Advance(0.5);
     EXPECT_DOUBLE_EQ(watch.ElapsedMilliseconds(), 2000.0);
+    watch.Restart();
+    EXPECT_EQ(watch.ElapsedSeconds(), 0.0);
 }
 
 TEST(Device, LanguageFromLocale)
@@ -127,17 +139,6 @@ TEST(Device, LanguageFromLocale)
     EXPECT_EQ(Device::SystemLanguage(), "French");
 }
 
-TEST(Device, LogCallbacksRunInOrderAndCanBeRemoved)
-{
-    std::string seen;
-    int a = Device::AddLogCallback([&](LogKind, std::string_view m) { seen += "a:" + std::string(m) + " "; });
-    Device::AddLogCallback([&](LogKind kind, std::string_view) { seen += kind == LogKind::Error ? "b:E " : "b "; });
-    Device::ReportLog(LogKind::Error, "x");
-    Device::RemoveLogCallback(a);
-    Device::ReportLog(LogKind::Info, "y");
-    EXPECT_EQ(seen, "a:x b:E b ");
-}
-
 TEST(Device, OpenUrlRefusesOtherSchemes)
 {
     for (const char* url : {"file:///etc/passwd", "-h", "", "javascript:alert(1)"})
@@ -153,12 +154,20 @@ TEST(MainThreadQueue, AnswersWaitForTheFirstStartAndForALaterPump)
         MainThreadQueue::Post([&] { order.push_back(3); }); // asked inside an answer
     });
     MainThreadQueue::Post([&] { throw std::runtime_error("broken answer"); });
+    std::vector<std::string> logged;
+    Log::SetConsoleOutput(false);
+    Log::AddSink([&](const LogEntry& e) {
+        if (e.type == LogType::Exception)
+            logged.emplace_back(e.message);
+    });
     MainThreadQueue::Post([&] { order.push_back(2); });
     MainThreadQueue::Pump(); // first frame, before its start callbacks
     EXPECT_TRUE(order.empty());
     MainThreadQueue::MarkStarted();
     MainThreadQueue::Pump();
-    EXPECT_EQ(order, (std::vector<int> {1, 2}));
+    EXPECT_EQ(order, (std::vector<int> {1, 2})); // a failing answer ends only itself
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("broken answer"), std::string::npos);
     MainThreadQueue::Pump();
     MainThreadQueue::Pump();
     EXPECT_EQ(order, (std::vector<int> {1, 2, 3}));

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "Engine/Device/Device.h"
+#include "Engine/Core/Log.h"
 
 using namespace Engine;
 
@@ -67,9 +67,10 @@ TEST_F(RemoteConfigTest, TypedLookupsFromTheFile)
 TEST_F(RemoteConfigTest, MalformedOrMissingFileGivesNoConfiguration)
 {
     std::vector<std::string> warnings;
-    int id = Device::AddLogCallback([&](LogKind kind, std::string_view m) {
-        if (kind == LogKind::Warning)
-            warnings.emplace_back(m);
+    Log::SetConsoleOutput(false);
+    int id = Log::AddSink([&](const LogEntry& e) {
+        if (e.type == LogType::Warning)
+            warnings.emplace_back(e.message);
     });
     for (const char* text : {"{ \"skinsLevelLimits\": tru", "[true]", ""}) {
         warnings.clear();
@@ -83,7 +84,7 @@ TEST_F(RemoteConfigTest, MalformedOrMissingFileGivesNoConfiguration)
     EXPECT_TRUE(Fetch());
     EXPECT_FALSE(Services::Config().HasConfig());
     EXPECT_TRUE(warnings.empty());
-    Device::RemoveLogCallback(id);
+    Log::RemoveSink(id);
 }
 
 TEST_F(RemoteConfigTest, OfflineAndFailingFetchesFailWithoutConfiguration)
