@@ -5,27 +5,11 @@
 
 namespace Engine {
 
-int RemoteConfig::AddFetchCompleted(Done handler)
-{
-    int id = nextHandlerId++;
-    handlers.emplace_back(id, std::move(handler));
-    return id;
-}
-
-void RemoteConfig::RemoveFetchCompleted(int id)
-{
-    std::erase_if(handlers, [id](const auto& entry) { return entry.first == id; });
-}
-
 void RemoteConfig::Complete(bool success, bool config, std::map<std::string, Value> newValues)
 {
     hasConfig = config;
     values = std::move(newValues);
-    // A copy, so a handler may add or remove handlers.
-    auto current = handlers;
-    for (auto& [id, handler] : current)
-        if (handler)
-            handler(success);
+    fetchCompleted.Raise(success);
 }
 
 std::vector<std::string> RemoteConfig::Keys() const

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "Engine/Core/Event.h"
+
 namespace Engine {
 
 /// Remote configuration: a set of typed values by key, fetched on request. Every request answers
@@ -25,9 +27,8 @@ public:
     /// Fetches the values; the fetch-completed handlers run first, then `done`.
     virtual void Fetch(Done done) = 0;
 
-    /// Runs after every fetch, in the order added; returns an id for removal.
-    int AddFetchCompleted(Done handler);
-    void RemoveFetchCompleted(int id);
+    /// Raised as every fetch answers, before its own callback, with whether it succeeded.
+    Event<bool> fetchCompleted;
 
     /// The last fetch brought a configuration (possibly with no keys).
     bool HasConfig() const { return hasConfig; }
@@ -43,7 +44,7 @@ public:
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
 
 protected:
-    /// Replaces the values and runs the fetch-completed handlers; called by an answer.
+    /// Replaces the values and raises fetchCompleted; called by an answer.
     void Complete(bool success, bool config, std::map<std::string, Value> newValues);
 
 private:
@@ -51,8 +52,6 @@ private:
 
     bool hasConfig = false;
     std::map<std::string, Value> values;
-    std::vector<std::pair<int, Done>> handlers;
-    int nextHandlerId = 1;
 };
 
 } // namespace Engine

@@ -46,7 +46,7 @@ TEST_F(RemoteConfigTest, TypedLookupsFromTheFile)
         "list": [1, 2]
     })"));
     std::vector<std::string> order;
-    Services::Config().AddFetchCompleted([&](bool) { order.push_back("handler"); });
+    Services::Config().fetchCompleted.Add(nullptr, [&](bool) { order.push_back("handler"); });
     Services::Config().Fetch([&](bool) { order.push_back("done"); });
     Frames(2);
     EXPECT_EQ(order, (std::vector<std::string> {"handler", "done"}));

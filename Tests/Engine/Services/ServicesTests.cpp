@@ -69,7 +69,7 @@ TEST_F(GameServicesTest, EveryRequestAnswersOnceInALaterFrameInEveryMode)
         Services::Config().Initialize(count(10));
         Services::Config().SignInAnonymously(count(11));
         Services::Config().Fetch(count(12));
-        Services::Config().AddFetchCompleted(count(13));
+        Services::Config().fetchCompleted.Add(nullptr, count(13));
         Web::Head("", 4, count(14));
 
         // Nothing answers inside the call nor before the first frame's start callbacks.
