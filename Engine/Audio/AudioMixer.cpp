@@ -17,6 +17,14 @@ float Toward(float value, float target)
 }
 } // namespace
 
+void AudioMixer::Free(Voice& voice)
+{
+    // The generation stays, so ids of the voice's past read as ended.
+    std::uint32_t generation = voice.generation;
+    voice = Voice {};
+    voice.generation = generation;
+}
+
 AudioMixer::AudioMixer(int sampleRate_)
     : sampleRate(sampleRate_)
 {
@@ -132,7 +140,7 @@ void AudioMixer::Stop(VoiceId id)
         return;
     // Silent voices have nothing to fade.
     if (voice->state == State::Scheduled || voice->state == State::Paused || voice->fade == 0)
-        *voice = Voice {State::Free, voice->generation};
+        Free(*voice);
     else
         voice->state = State::Stopping;
 }
@@ -184,7 +192,7 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames)
         voice.fade = fadingOut ? std::max(0.0f, voice.fade - rampStep) : std::min(1.0f, voice.fade + rampStep);
         if (fadingOut && voice.fade == 0) {
             if (voice.state == State::Stopping) {
-                voice = Voice {State::Free, voice.generation};
+                Free(voice);
                 return;
             }
             voice.pausing = false;
@@ -205,7 +213,7 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames)
         voice.position += step;
         if (voice.position >= static_cast<double>(length)) {
             if (!voice.loop) {
-                voice = Voice {State::Free, voice.generation};
+                Free(voice);
                 return;
             }
             voice.position = std::fmod(voice.position, static_cast<double>(length));

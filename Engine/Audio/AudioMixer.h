@@ -84,6 +84,7 @@ private:
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     Voice& Claim();
+    static void Free(Voice& voice);
     void MixVoice(Voice& voice, float* out, int frames);
     /// The clip's sample at a whole frame, or 0 past its end.
     float Sample(Voice& voice, std::int64_t frame, int channel);

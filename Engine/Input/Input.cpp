@@ -183,19 +183,19 @@ void Queue(Event e) { S().queue.push_back(std::move(e)); }
 void Input::PressKey(KeyCode key)
 {
     if (Valid(key))
-        Queue({Event::Kind::KeyDown, key});
+        Queue({Event::Kind::KeyDown, key, {}, 0, {}});
 }
 
 void Input::ReleaseKey(KeyCode key)
 {
     if (Valid(key))
-        Queue({Event::Kind::KeyUp, key});
+        Queue({Event::Kind::KeyUp, key, {}, 0, {}});
 }
 
 void Input::TypeText(std::string_view utf8)
 {
     if (!utf8.empty())
-        Queue({Event::Kind::Text, KeyCode::None, std::string(utf8)});
+        Queue({Event::Kind::Text, KeyCode::None, std::string(utf8), 0, {}});
 }
 
 void Input::PointerDown(int id, Vector2 position)
@@ -208,7 +208,7 @@ void Input::PointerMove(int id, Vector2 position)
 }
 void Input::PointerUp(int id, Vector2 position) { Queue({Event::Kind::PointerUp, KeyCode::None, {}, id, position}); }
 void Input::MouseMove(Vector2 position) { Queue({Event::Kind::Mouse, KeyCode::None, {}, 0, position}); }
-void Input::ReleaseAll() { Queue({Event::Kind::ReleaseAll}); }
+void Input::ReleaseAll() { Queue({Event::Kind::ReleaseAll, KeyCode::None, {}, 0, {}}); }
 
 void Input::BeginFrame(double realSeconds)
 {

@@ -135,8 +135,9 @@ TEST_F(GameServicesTest, SlotRequestsFailWithPrintableStatuses)
             {ServiceMode::Offline, true, "SaveData", SavedGameStatus::AuthenticationError, "AuthenticationError"},
             {ServiceMode::Failing, true, "SaveData", SavedGameStatus::InternalError, "InternalError"}}) {
         Install(c.mode);
-        if (c.signIn)
+        if (c.signIn) {
             EXPECT_EQ(SignIn(), c.mode == ServiceMode::Local);
+        }
         SavedGameStatus status = SavedGameStatus::Success;
         SavedGame game = Open(c.name, &status);
         EXPECT_EQ(status, c.expected) << c.name;
