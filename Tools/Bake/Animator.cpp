@@ -106,9 +106,12 @@ void Animator::SolveLeg(Pose& pose, const Leg& leg, const FootPlacement& foot, s
         reach = target + Pitch(foot.foot) * footRest;
     }
     const Vector3 s = world.position[static_cast<size_t>(upper)];
-    const float l1 = (skeleton.joints[static_cast<size_t>(lower)].rest - skeleton.joints[static_cast<size_t>(upper)].rest).Magnitude();
+    const float l1
+        = (skeleton.joints[static_cast<size_t>(lower)].rest - skeleton.joints[static_cast<size_t>(upper)].rest)
+              .Magnitude();
     const int end = hasFoot ? c[2] : paw;
-    const float l2 = (skeleton.joints[static_cast<size_t>(end)].rest - skeleton.joints[static_cast<size_t>(lower)].rest).Magnitude();
+    const float l2 = (skeleton.joints[static_cast<size_t>(end)].rest - skeleton.joints[static_cast<size_t>(lower)].rest)
+                         .Magnitude();
     Vector3 toTarget = reach - s;
     float d = toTarget.Magnitude();
     const Vector3 u = d > 1e-5f ? toTarget / d : Vector3::Down();
@@ -123,7 +126,8 @@ void Animator::SolveLeg(Pose& pose, const Leg& leg, const FootPlacement& foot, s
     const Vector3 reached = s + u * d;
 
     auto aim = [&](int joint, int child, Vector3 from, Vector3 to) {
-        const Vector3 restDirection = skeleton.joints[static_cast<size_t>(child)].rest - skeleton.joints[static_cast<size_t>(joint)].rest;
+        const Vector3 restDirection
+            = skeleton.joints[static_cast<size_t>(child)].rest - skeleton.joints[static_cast<size_t>(joint)].rest;
         skeleton.SetWorldRotation(pose, world, joint, Quaternion::FromToRotation(restDirection, to - from));
         world = skeleton.Solve(pose);
     };
@@ -154,10 +158,7 @@ Pose Animator::Solve(const PoseParameters& p, float breathPhase) const
     return pose;
 }
 
-float Animator::ClipSpeed(const Clip& clip)
-{
-    return clip.Duration() > 0 ? clip.stride / clip.Duration() : 0;
-}
+float Animator::ClipSpeed(const Clip& clip) { return clip.Duration() > 0 ? clip.stride / clip.Duration() : 0; }
 
 PoseParameters Animator::ReadPose(const RecipeNode& node, PoseParameters pose) const
 {
@@ -303,10 +304,9 @@ Clip Animator::KeyPoses(const std::string& name, const RecipeNode& c) const
         size_t k = 0;
         while (k + 1 < poses.size() && poses[k + 1].first <= time)
             ++k;
-        const PoseParameters p = k + 1 < poses.size()
-            ? PoseParameters::Lerp(poses[k].second, poses[k + 1].second,
-                  Ease((time - poses[k].first) / (poses[k + 1].first - poses[k].first)))
-            : poses[k].second;
+        const PoseParameters p = k + 1 < poses.size() ? PoseParameters::Lerp(poses[k].second, poses[k + 1].second,
+                                     Ease((time - poses[k].first) / (poses[k + 1].first - poses[k].first)))
+                                                      : poses[k].second;
         clip.frames.push_back(Solve(p, duration > 0 ? time / duration * breaths : 0));
     }
     return clip;

@@ -68,7 +68,7 @@ void Baker::PlanCreature(const fs::path& file, std::vector<BakeJob>& jobs) const
     Animator(*recipe, CreatureModel::AgeSkeleton(*recipe, recipe->ages.front())).Clips();
     const fs::path models = output / "Models" / recipe->name;
     const fs::path sheets = output / "Sheets" / recipe->name;
-    std::vector<fs::path> inputs{file};
+    std::vector<fs::path> inputs {file};
     if (!tool.empty())
         inputs.push_back(tool);
     for (size_t a = 0; a < recipe->ages.size(); ++a) {
@@ -80,8 +80,10 @@ void Baker::PlanCreature(const fs::path& file, std::vector<BakeJob>& jobs) const
                                 const Model model = CreatureModel::Build(*recipe, recipe->coats[c], recipe->ages[a]);
                                 const std::vector<Clip> clips = Animator(*recipe, model.skeleton).Clips();
                                 WriteFile(glb, GlbWriter::Write(model, clips));
-                                const auto stand = std::find_if(clips.begin(), clips.end(), [](const Clip& clip) { return clip.name == "Stand"; });
-                                const Pose pose = stand != clips.end() ? stand->frames.front() : model.skeleton.RestPose();
+                                const auto stand = std::find_if(
+                                    clips.begin(), clips.end(), [](const Clip& clip) { return clip.name == "Stand"; });
+                                const Pose pose
+                                    = stand != clips.end() ? stand->frames.front() : model.skeleton.RestPose();
                                 WriteFile(sheet, ContactSheet::Views(model, pose, sheetCell).EncodePng());
                             }});
         }
@@ -120,7 +122,7 @@ BakeResult Baker::Run(int threads, bool force) const
     const std::vector<BakeJob> jobs = Plan(result.errors);
     std::vector<std::string> jobErrors(jobs.size());
     std::vector<char> ran(jobs.size(), 0);
-    std::atomic<size_t> next{0};
+    std::atomic<size_t> next {0};
     auto worker = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
             if (!force && UpToDate(jobs[i]))

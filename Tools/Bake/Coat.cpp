@@ -193,8 +193,8 @@ float Coat::WhiteAmount(const CoatPoint& point) const
         white = std::max(white, (1 - Smooth(0.36f, 0.46f, d)) * Smooth(-0.3f, 0.1f, point.normal.z) * (1 - r.ear));
     }
     if (HasWhite("muzzle") || HasWhite("bib")) {
-        const float d = std::min({(q - Vector3(0.2f, 2.53f, 2.3f)).Magnitude() - 0.2f,
-            (q - Vector3(0, 2.38f, 2.2f)).Magnitude() - 0.18f});
+        const float d = std::min(
+            {(q - Vector3(0.2f, 2.53f, 2.3f)).Magnitude() - 0.2f, (q - Vector3(0, 2.38f, 2.2f)).Magnitude() - 0.18f});
         white = std::max(white, (1 - Smooth(0.0f, 0.05f, d)) * (1 - Smooth(2.6f, 2.66f, p.y)));
     }
     if (HasWhite("blaze")) {

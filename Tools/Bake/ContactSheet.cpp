@@ -73,7 +73,8 @@ Image ContactSheet::Strip(const Model& model, const Clip& clip, int frames, int 
 {
     Image row(cellSize * frames, cellSize);
     for (int f = 0; f < frames; ++f) {
-        const float t = clip.Duration() * static_cast<float>(f) / static_cast<float>(clip.loop ? frames : std::max(1, frames - 1));
+        const float t = clip.Duration() * static_cast<float>(f)
+            / static_cast<float>(clip.loop ? frames : std::max(1, frames - 1));
         const std::vector<DrawVertex> posed = Posed(model, clip.Sample(t));
         row.Paste(Render(posed, model.texture, Framed(model, Vector3(-1, -0.25f, -0.35f)), cellSize), f * cellSize, 0);
     }

@@ -51,9 +51,10 @@ struct Body {
     {
         std::vector<float> best(skeleton->joints.size(), 1e9f);
         for (const Segment& s : segments)
-            best[static_cast<size_t>(s.joint)] = std::min(best[static_cast<size_t>(s.joint)], s.shape->SegmentDistance(s.index, p));
+            best[static_cast<size_t>(s.joint)]
+                = std::min(best[static_cast<size_t>(s.joint)], s.shape->SegmentDistance(s.index, p));
         const float nearest = *std::min_element(best.begin(), best.end());
-        std::array<std::pair<float, int>, 4> top{};
+        std::array<std::pair<float, int>, 4> top {};
         for (auto& t : top)
             t = {0.0f, 0};
         for (size_t j = 0; j < best.size(); ++j) {
@@ -100,7 +101,8 @@ struct Body {
 
 int RegionOf(const CreatureRecipe& recipe, const std::string& name)
 {
-    auto in = [&](const std::vector<std::string>& list) { return std::find(list.begin(), list.end(), name) != list.end(); };
+    auto in
+        = [&](const std::vector<std::string>& list) { return std::find(list.begin(), list.end(), name) != list.end(); };
     if (in(recipe.earBones))
         return 2;
     if (in(recipe.tailBones))
@@ -133,7 +135,8 @@ Body MakeBody(const CreatureRecipe& recipe, const Coat& coat)
     }
     for (const Joint& joint : recipe.skeleton.joints) {
         body.regionOfJoint.push_back(RegionOf(recipe, joint.name));
-        body.headJoint.push_back(std::find(recipe.headBones.begin(), recipe.headBones.end(), joint.name) != recipe.headBones.end());
+        body.headJoint.push_back(
+            std::find(recipe.headBones.begin(), recipe.headBones.end(), joint.name) != recipe.headBones.end());
     }
     return body;
 }
@@ -153,12 +156,14 @@ TriangleMesh Reduce(const TriangleMesh& mesh, size_t targetTriangles)
     indices.resize(count);
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), mesh.positions.size());
     std::vector<uint32_t> remap(mesh.positions.size());
-    const size_t vertices = meshopt_optimizeVertexFetchRemap(remap.data(), indices.data(), indices.size(), mesh.positions.size());
+    const size_t vertices
+        = meshopt_optimizeVertexFetchRemap(remap.data(), indices.data(), indices.size(), mesh.positions.size());
     TriangleMesh out;
     out.indices.resize(indices.size());
     meshopt_remapIndexBuffer(out.indices.data(), indices.data(), indices.size(), remap.data());
     out.positions.resize(vertices);
-    meshopt_remapVertexBuffer(out.positions.data(), mesh.positions.data(), mesh.positions.size(), sizeof(Vector3), remap.data());
+    meshopt_remapVertexBuffer(
+        out.positions.data(), mesh.positions.data(), mesh.positions.size(), sizeof(Vector3), remap.data());
     return out;
 }
 
@@ -195,8 +200,9 @@ CoatPoint PointOf(const Body& body, const Triangle& t, float l1, float l2)
     if (t.part == CoatPoint::Part::Eye) {
         Vector3 right, up, forward;
         EyeFrame(*t.eye, right, up, forward);
-        const Vector3 d = Vector3::Scale(point.position - t.eye->points[0],
-            Vector3(1 / t.eye->squash.x, 1 / t.eye->squash.y, 1 / t.eye->squash.z)).Normalized();
+        const Vector3 d = Vector3::Scale(
+            point.position - t.eye->points[0], Vector3(1 / t.eye->squash.x, 1 / t.eye->squash.y, 1 / t.eye->squash.z))
+                              .Normalized();
         point.eyeDirection = Vector3(Vector3::Dot(d, right), Vector3::Dot(d, up), Vector3::Dot(d, forward));
         return point;
     }
@@ -230,11 +236,13 @@ Image PaintAtlas(const Body& body, const Coat& coat, const std::vector<Triangle>
         const float x0 = static_cast<float>((c % perRow) * cell), y0 = static_cast<float>((c / perRow) * cell);
         const float fc = static_cast<float>(cell);
         const std::array<Vector2, 3> corners = t % 2 == 0
-            ? std::array<Vector2, 3>{Vector2(margin, margin), Vector2(margin + leg, margin), Vector2(margin, margin + leg)}
-            : std::array<Vector2, 3>{Vector2(fc - margin, fc - margin), Vector2(fc - margin - leg, fc - margin),
-                  Vector2(fc - margin, fc - margin - leg)};
+            ? std::array<Vector2, 3> {Vector2(margin, margin), Vector2(margin + leg, margin),
+                Vector2(margin, margin + leg)}
+            : std::array<Vector2, 3> {Vector2(fc - margin, fc - margin), Vector2(fc - margin - leg, fc - margin),
+                Vector2(fc - margin, fc - margin - leg)};
         for (size_t k = 0; k < 3; ++k)
-            uvs[t][k] = Vector2((x0 + corners[k].x) / static_cast<float>(size), (y0 + corners[k].y) / static_cast<float>(size));
+            uvs[t][k] = Vector2(
+                (x0 + corners[k].x) / static_cast<float>(size), (y0 + corners[k].y) / static_cast<float>(size));
     }
     for (int c = 0; c < cells; ++c) {
         const int x0 = (c % perRow) * cell, y0 = (c / perRow) * cell;
@@ -268,7 +276,8 @@ Skeleton CreatureModel::AgeSkeleton(const CreatureRecipe& recipe, const Age& age
     Skeleton skeleton = recipe.skeleton;
     const Vector3 pivot = recipe.skeleton.joints[static_cast<size_t>(recipe.skeleton.Find(recipe.headBones[0]))].rest;
     for (Joint& joint : skeleton.joints) {
-        const bool head = std::find(recipe.headBones.begin(), recipe.headBones.end(), joint.name) != recipe.headBones.end();
+        const bool head
+            = std::find(recipe.headBones.begin(), recipe.headBones.end(), joint.name) != recipe.headBones.end();
         joint.rest = age.Map(joint.rest, head ? 1.0f : 0.0f, pivot);
     }
     return skeleton;

@@ -17,8 +17,8 @@ struct ModelVertex {
     Engine::Vector3 position;
     Engine::Vector3 normal;
     Engine::Vector2 uv;
-    std::array<uint8_t, 4> joints{};
-    std::array<float, 4> weights{}; ///< Sum to one.
+    std::array<uint8_t, 4> joints {};
+    std::array<float, 4> weights {}; ///< Sum to one.
 };
 
 /// A skinned, textured creature in one coat and one age, in engine space.

@@ -91,7 +91,7 @@ void ReadBones(const RecipeNode& list, Skeleton& skeleton)
         for (const bool right : {true, false}) {
             if (!right && !Mirrored(name))
                 break;
-            Joint joint{Side(name, right), -1, right ? at : MirrorX(at)};
+            Joint joint {Side(name, right), -1, right ? at : MirrorX(at)};
             if (!parent.empty()) {
                 joint.parent = skeleton.Find(Side(parent, right));
                 if (joint.parent < 0)
@@ -116,7 +116,10 @@ Coat::Pattern ReadPattern(const RecipeNode& node)
     node.Fail("unknown pattern \"" + name + "\"");
 }
 
-Engine::Color Lighter(Engine::Color c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, 1}; }
+Engine::Color Lighter(Engine::Color c, float t)
+{
+    return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, 1};
+}
 
 Coat ReadCoat(const RecipeNode& node, const Coat& defaults, const std::map<std::string, Build>& builds)
 {
@@ -215,7 +218,8 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     for (const Shape& shape : creature.shapes)
         for (size_t b = 0; b < shape.bones.size(); ++b)
             if (creature.skeleton.Find(shape.bones[b]) < 0)
-                throw RecipeError(recipe.File(), "shapes." + shape.name + ".bones", "unknown bone \"" + shape.bones[b] + "\"");
+                throw RecipeError(
+                    recipe.File(), "shapes." + shape.name + ".bones", "unknown bone \"" + shape.bones[b] + "\"");
     if (root.Has("builds")) {
         const RecipeNode builds = root["builds"];
         for (const auto& key : builds.Keys()) {
@@ -232,7 +236,7 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     const RecipeNode ages = root["ages"];
     for (size_t i = 0; i < ages.Size(); ++i) {
         const RecipeNode node = ages[i];
-        Age age{node["name"].String(), node.Number("scale", 1), node.Number("headScale", 1),
+        Age age {node["name"].String(), node.Number("scale", 1), node.Number("headScale", 1),
             node.Number("legScale", 1), node.Number("legCut", 1)};
         if (!(age.scale > 0 && age.headScale > 0 && age.legScale > 0))
             node.Fail("scales must be above zero");
@@ -246,7 +250,7 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     for (size_t i = 0; i < legs.Size(); ++i) {
         const RecipeNode node = legs[i];
         for (const bool right : {true, false}) {
-            Leg leg{Side(node["name"].String(), right), Chain(node["bones"], creature.skeleton, right),
+            Leg leg {Side(node["name"].String(), right), Chain(node["bones"], creature.skeleton, right),
                 node.Number("bend", 1), node.Boolean("front", false), right};
             creature.legs.push_back(leg);
         }
@@ -270,7 +274,8 @@ std::vector<Shape> CreatureRecipe::ShapesFor(const Coat& coat) const
             return std::find(build.drop.begin(), build.drop.end(), s.name) != build.drop.end();
         });
         for (const Shape& shape : build.shapes) {
-            auto same = std::find_if(result.begin(), result.end(), [&](const Shape& s) { return s.name == shape.name; });
+            auto same
+                = std::find_if(result.begin(), result.end(), [&](const Shape& s) { return s.name == shape.name; });
             if (same != result.end())
                 *same = shape;
             else

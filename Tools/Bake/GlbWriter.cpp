@@ -53,13 +53,14 @@ public:
     {
         const int view = View(values.data(), values.size() * sizeof(T), target);
         const size_t scalarSize = componentType == floatType || componentType == unsignedInt ? 4
-            : componentType == unsignedShort                                            ? 2
-                                                                                        : 1;
+            : componentType == unsignedShort                                                 ? 2
+                                                                                             : 1;
         const size_t count = values.size() * sizeof(T) / (scalarSize * static_cast<size_t>(components));
         json accessor = {{"bufferView", view}, {"componentType", componentType}, {"count", count}, {"type", type}};
         if (bounds) {
             const auto* f = reinterpret_cast<const float*>(values.data());
-            std::vector<float> low(static_cast<size_t>(components), 1e30f), high(static_cast<size_t>(components), -1e30f);
+            std::vector<float> low(static_cast<size_t>(components), 1e30f),
+                high(static_cast<size_t>(components), -1e30f);
             for (size_t i = 0; i < count; ++i)
                 for (size_t c = 0; c < static_cast<size_t>(components); ++c) {
                     low[c] = std::min(low[c], f[i * static_cast<size_t>(components) + c]);
@@ -125,20 +126,23 @@ void WriteMesh(Document& doc, const Model& model)
     } else {
         indexAccessor = doc.Accessor(indices, 1, unsignedInt, "SCALAR", 34963);
     }
-    doc.gltf["meshes"] = json::array(
-        {{{"name", model.name}, {"primitives", json::array({{{"attributes", attributes}, {"indices", indexAccessor}, {"material", 0}}})}}});
+    doc.gltf["meshes"] = json::array({{{"name", model.name},
+        {"primitives", json::array({{{"attributes", attributes}, {"indices", indexAccessor}, {"material", 0}}})}}});
 
     const std::vector<uint8_t> png = model.texture.EncodePng();
-    doc.gltf["images"] = json::array({{{"bufferView", doc.View(png.data(), png.size(), 0)}, {"mimeType", "image/png"}}});
-    doc.gltf["samplers"] = json::array({{{"magFilter", 9729}, {"minFilter", 9987}, {"wrapS", 33071}, {"wrapT", 33071}}});
+    doc.gltf["images"]
+        = json::array({{{"bufferView", doc.View(png.data(), png.size(), 0)}, {"mimeType", "image/png"}}});
+    doc.gltf["samplers"]
+        = json::array({{{"magFilter", 9729}, {"minFilter", 9987}, {"wrapS", 33071}, {"wrapT", 33071}}});
     doc.gltf["textures"] = json::array({{{"sampler", 0}, {"source", 0}}});
     auto material = [&](const char* name, Engine::Color shade) {
-        return json{{"name", name},
+        return json {{"name", name},
             {"pbrMetallicRoughness",
                 {{"baseColorTexture", {{"index", 0}}}, {"baseColorFactor", {shade.r, shade.g, shade.b, 1.0f}},
                     {"metallicFactor", 0.0f}, {"roughnessFactor", 0.85f}}}};
     };
-    doc.gltf["materials"] = json::array({material("Male", model.coat.maleShade), material("Female", model.coat.femaleShade)});
+    doc.gltf["materials"]
+        = json::array({material("Male", model.coat.maleShade), material("Female", model.coat.femaleShade)});
 }
 
 void WriteSkeleton(Document& doc, const Model& model)
@@ -165,8 +169,8 @@ void WriteSkeleton(Document& doc, const Model& model)
         inverseBind.insert(inverseBind.end(), std::begin(m.m), std::end(m.m));
     }
     doc.gltf["nodes"] = nodes;
-    doc.gltf["skins"] = json::array({{{"name", model.name + ".Skeleton"}, {"joints", jointList}, {"skeleton", firstJoint},
-        {"inverseBindMatrices", doc.Accessor(inverseBind, 16, floatType, "MAT4", 0)}}});
+    doc.gltf["skins"] = json::array({{{"name", model.name + ".Skeleton"}, {"joints", jointList},
+        {"skeleton", firstJoint}, {"inverseBindMatrices", doc.Accessor(inverseBind, 16, floatType, "MAT4", 0)}}});
     doc.gltf["scenes"] = json::array({{{"nodes", {0}}}});
     doc.gltf["scene"] = 0;
 }
@@ -178,11 +182,12 @@ void WriteClip(Document& doc, const Model& model, const Clip& clip, json& animat
         times.push_back(static_cast<float>(f) / clip.fps);
     const int input = doc.Accessor(times, 1, floatType, "SCALAR", 0, true);
     json samplers = json::array(), channels = json::array();
-    auto channel = [&](int joint, const char* path, const std::vector<float>& values, int components, const char* type) {
-        samplers.push_back({{"input", input}, {"interpolation", "LINEAR"},
-            {"output", doc.Accessor(values, components, floatType, type, 0)}});
-        channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", 2 + joint}, {"path", path}}}});
-    };
+    auto channel
+        = [&](int joint, const char* path, const std::vector<float>& values, int components, const char* type) {
+              samplers.push_back({{"input", input}, {"interpolation", "LINEAR"},
+                  {"output", doc.Accessor(values, components, floatType, type, 0)}});
+              channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", 2 + joint}, {"path", path}}}});
+          };
     const Skeleton& skeleton = model.skeleton;
     for (size_t j = 0; j < skeleton.joints.size(); ++j) {
         std::vector<float> rotations, scales;
@@ -204,7 +209,8 @@ void WriteClip(Document& doc, const Model& model, const Clip& clip, json& animat
         translations.insert(translations.end(), {t.x, t.y, t.z});
     }
     channel(0, "translation", translations, 3, "VEC3");
-    animations.push_back({{"name", clip.name}, {"samplers", samplers}, {"channels", channels}, {"extras", {{"loop", clip.loop}}}});
+    animations.push_back(
+        {{"name", clip.name}, {"samplers", samplers}, {"channels", channels}, {"extras", {{"loop", clip.loop}}}});
 }
 
 } // namespace

@@ -12,8 +12,8 @@ namespace Bake {
 /// model units from the centre to the top edge.
 struct View {
     Engine::Vector3 centre;
-    Engine::Vector3 forward{0, 0, 1};
-    Engine::Vector3 up{0, 1, 0};
+    Engine::Vector3 forward {0, 0, 1};
+    Engine::Vector3 up {0, 1, 0};
     float halfHeight = 3;
 };
 

@@ -47,8 +47,8 @@ float Shape::SegmentDistance(int segment, Vector3 p) const
 {
     // Squashing scales space about the first point; the smallest factor keeps the result a bound.
     const Vector3 origin = points[0];
-    const Vector3 q = origin + Vector3(
-        (p.x - origin.x) / squash.x, (p.y - origin.y) / squash.y, (p.z - origin.z) / squash.z);
+    const Vector3 q
+        = origin + Vector3((p.x - origin.x) / squash.x, (p.y - origin.y) / squash.y, (p.z - origin.z) / squash.z);
     const float scale = std::min({squash.x, squash.y, squash.z});
     if (points.size() < 2)
         return ((q - origin).Magnitude() - radii[0]) * scale;

@@ -12,12 +12,12 @@ namespace Bake {
 struct Shape {
     std::string name;
     std::vector<Engine::Vector3> points;
-    std::vector<float> radii;              ///< One per point.
-    float blend = 0;                       ///< Smooth-minimum width against what came before.
-    float jointBlend = 0;                  ///< Smooth-minimum width between the chain's own segments.
-    Engine::Vector3 squash{1, 1, 1};       ///< Scales the shape about its first point.
-    std::vector<std::string> bones;        ///< One per segment (the last repeats when short).
-    std::string mesh = "skin";             ///< "skin" joins the body; "eye" and "nose" are meshed alone.
+    std::vector<float> radii;         ///< One per point.
+    float blend = 0;                  ///< Smooth-minimum width against what came before.
+    float jointBlend = 0;             ///< Smooth-minimum width between the chain's own segments.
+    Engine::Vector3 squash {1, 1, 1}; ///< Scales the shape about its first point.
+    std::vector<std::string> bones;   ///< One per segment (the last repeats when short).
+    std::string mesh = "skin";        ///< "skin" joins the body; "eye" and "nose" are meshed alone.
 
     int Segments() const { return points.size() < 2 ? 1 : static_cast<int>(points.size()) - 1; }
     const std::string& BoneOfSegment(int segment) const;

@@ -10,8 +10,8 @@ namespace Bake {
 
 struct Joint {
     std::string name;
-    int parent = -1;           ///< Index of a joint listed earlier, or -1 for the root.
-    Engine::Vector3 rest;      ///< Model-space position in the rest pose; rest rotations are identity.
+    int parent = -1;      ///< Index of a joint listed earlier, or -1 for the root.
+    Engine::Vector3 rest; ///< Model-space position in the rest pose; rest rotations are identity.
 };
 
 /// Local rotations (and scales) per joint plus the root's offset from its rest position.

@@ -44,8 +44,8 @@ TriangleMesh SurfaceNets::Build(const Field& field, Vector3 low, Vector3 high, f
     // One vertex per crossed cell, at the mean of its edge crossings, then pulled onto the surface.
     TriangleMesh mesh;
     std::vector<int32_t> cellVertex(samples.size(), -1);
-    static constexpr std::array<std::array<int, 2>, 12> edges{{{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
-        {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
+    static constexpr std::array<std::array<int, 2>, 12> edges {
+        {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
     for (int z = 0; z + 1 < nz; ++z)
         for (int y = 0; y + 1 < ny; ++y)
             for (int x = 0; x + 1 < nx; ++x) {

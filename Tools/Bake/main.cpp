@@ -41,7 +41,8 @@ int main(int argc, char** argv)
     std::error_code error;
     const std::filesystem::path tool = std::filesystem::canonical("/proc/self/exe", error);
     const auto start = std::chrono::steady_clock::now();
-    const Bake::BakeResult result = Bake::Baker(assets, output, error ? std::filesystem::path() : tool).Run(jobs, force);
+    const Bake::BakeResult result
+        = Bake::Baker(assets, output, error ? std::filesystem::path() : tool).Run(jobs, force);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const auto& message : result.errors)
         fmt::print(stderr, "bake: {}\n", message);
