@@ -295,9 +295,9 @@ Clip Animator::KeyPoses(const std::string& name, const RecipeNode& c) const
     Clip clip;
     clip.name = name;
     clip.loop = c.Boolean("loop", false);
-    clip.fps = fps;
+    clip.fps = c.Number("fps", fps);
     const float duration = poses.back().first;
-    const int frames = std::max(1, static_cast<int>(std::lround(duration * fps)));
+    const int frames = std::max(1, static_cast<int>(std::lround(duration * clip.fps)));
     const float breaths = std::max(1.0f, std::round(duration / c.Number("breath", 3.0f)));
     for (int f = 0; f <= frames; ++f) {
         const float time = duration * static_cast<float>(f) / static_cast<float>(frames);

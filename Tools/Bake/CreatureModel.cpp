@@ -330,7 +330,7 @@ Model CreatureModel::Build(const CreatureRecipe& recipe, const Coat& coat, const
     }
 
     std::vector<std::array<Vector2, 3>> uvs;
-    model.texture = PaintAtlas(body, coat, triangles, recipe.textureSize, uvs);
+    model.texture = PaintAtlas(body, coat, triangles, age.texture > 0 ? age.texture : recipe.textureSize, uvs);
     model.triangles = static_cast<int>(triangles.size());
 
     const int headJoint = recipe.skeleton.Find(recipe.headBones[0]);

@@ -237,7 +237,7 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     for (size_t i = 0; i < ages.Size(); ++i) {
         const RecipeNode node = ages[i];
         Age age {node["name"].String(), node.Number("scale", 1), node.Number("headScale", 1),
-            node.Number("legScale", 1), node.Number("legCut", 1)};
+            node.Number("legScale", 1), node.Number("legCut", 1), node.Has("texture") ? node["texture"].Integer() : 0};
         if (!(age.scale > 0 && age.headScale > 0 && age.legScale > 0))
             node.Fail("scales must be above zero");
         creature.ages.push_back(age);

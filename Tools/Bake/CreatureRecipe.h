@@ -19,6 +19,7 @@ struct Age {
     float headScale = 1;
     float legScale = 1;
     float legCut = 1;
+    int texture = 0; ///< Texture size for this age; 0 keeps the recipe's.
 
     Engine::Vector3 Map(Engine::Vector3 p, float headWeight, Engine::Vector3 headPivot) const;
 };

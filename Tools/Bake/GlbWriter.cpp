@@ -181,34 +181,39 @@ void WriteClip(Document& doc, const Model& model, const Clip& clip, json& animat
     for (size_t f = 0; f < clip.frames.size(); ++f)
         times.push_back(static_cast<float>(f) / clip.fps);
     const int input = doc.Accessor(times, 1, floatType, "SCALAR", 0, true);
+    const int still = doc.Accessor(std::vector<float> {0.0f}, 1, floatType, "SCALAR", 0, true);
     json samplers = json::array(), channels = json::array();
-    auto channel
-        = [&](int joint, const char* path, const std::vector<float>& values, int components, const char* type) {
-              samplers.push_back({{"input", input}, {"interpolation", "LINEAR"},
-                  {"output", doc.Accessor(values, components, floatType, type, 0)}});
-              channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", 2 + joint}, {"path", path}}}});
-          };
+    auto channel = [&](int joint, const char* path, const std::vector<float>& values, int components, const char* type,
+                       int keys) {
+        samplers.push_back({{"input", keys}, {"interpolation", "LINEAR"},
+            {"output", doc.Accessor(values, components, floatType, type, 0)}});
+        channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", 2 + joint}, {"path", path}}}});
+    };
     const Skeleton& skeleton = model.skeleton;
     for (size_t j = 0; j < skeleton.joints.size(); ++j) {
         std::vector<float> rotations, scales;
-        bool scaled = false;
+        bool scaled = false, turned = false;
         for (const Pose& pose : clip.frames) {
+            turned = turned || !pose.rotation[j].ExactlyEquals(clip.frames.front().rotation[j]);
             const Quaternion q = Mirror(pose.rotation[j]);
             rotations.insert(rotations.end(), {q.x, q.y, q.z, q.w});
             const Vector3 s = pose.scale[j];
             scales.insert(scales.end(), {s.x, s.y, s.z});
             scaled = scaled || !s.ExactlyEquals(Vector3::One());
         }
-        channel(static_cast<int>(j), "rotation", rotations, 4, "VEC4");
+        // A joint that keeps one rotation through the clip needs only that one key.
+        if (!turned)
+            rotations.resize(4);
+        channel(static_cast<int>(j), "rotation", rotations, 4, "VEC4", turned ? input : still);
         if (scaled)
-            channel(static_cast<int>(j), "scale", scales, 3, "VEC3");
+            channel(static_cast<int>(j), "scale", scales, 3, "VEC3", input);
     }
     std::vector<float> translations;
     for (const Pose& pose : clip.frames) {
         const Vector3 t = Mirror(skeleton.LocalOffset(0) + pose.rootOffset);
         translations.insert(translations.end(), {t.x, t.y, t.z});
     }
-    channel(0, "translation", translations, 3, "VEC3");
+    channel(0, "translation", translations, 3, "VEC3", input);
     animations.push_back(
         {{"name", clip.name}, {"samplers", samplers}, {"channels", channels}, {"extras", {{"loop", clip.loop}}}});
 }

@@ -90,8 +90,13 @@ Image Image::Halved() const
 
 std::vector<uint8_t> Image::EncodePng() const
 {
+    // Every picture here is opaque; three channels keep the files small.
+    std::vector<uint8_t> rgb;
+    rgb.reserve(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        rgb.insert(rgb.end(), {pixels[i], pixels[i + 1], pixels[i + 2]});
     std::vector<uint8_t> out;
-    if (!stbi_write_png_to_func(Append, &out, width, height, 4, pixels.data(), width * 4))
+    if (!stbi_write_png_to_func(Append, &out, width, height, 3, rgb.data(), width * 3))
         throw std::runtime_error("PNG encoding failed");
     return out;
 }

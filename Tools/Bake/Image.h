@@ -27,7 +27,7 @@ struct Image {
     /// Halves the size by averaging 2x2 blocks (for smooth edges after drawing large).
     Image Halved() const;
 
-    /// The PNG file's bytes; the same picture always gives the same bytes.
+    /// The PNG file's bytes (RGB: alpha is dropped); the same picture always gives the same bytes.
     std::vector<uint8_t> EncodePng() const;
 };
 
