@@ -185,16 +185,19 @@ float Coat::PointAmount(const CoatPoint& point) const
 float Coat::WhiteAmount(const CoatPoint& point) const
 {
     const Vector3 p = point.position;
-    const Vector3 q(std::fabs(p.x) * 1.25f, p.y, p.z);
+    const Vector3 q(std::fabs(p.x), p.y, p.z);
     const Regions& r = point.regions;
     float white = 0;
     if (HasWhite("bib")) {
-        const float d = SegmentDistance(q, Vector3(0, 2.32f, 2.05f), Vector3(0, 1.35f, 1.2f));
-        white = std::max(white, (1 - Smooth(0.36f, 0.46f, d)) * Smooth(-0.3f, 0.1f, point.normal.z) * (1 - r.ear));
+        // Wide under the chin, narrowing to a rounded point on the chest.
+        const Vector3 top(0, 2.32f, 2.05f), bottom(0, 1.3f, 1.15f);
+        const float along = Engine::Clamp01(Vector3::Dot(q - top, bottom - top) / (bottom - top).SqrMagnitude());
+        const float d = SegmentDistance(q, top, bottom) - (0.46f - 0.22f * along);
+        white = std::max(white, (1 - Smooth(-0.04f, 0.02f, d)) * Smooth(-0.3f, 0.1f, point.normal.z) * (1 - r.ear));
     }
     if (HasWhite("muzzle") || HasWhite("bib")) {
         const float d = std::min(
-            {(q - Vector3(0.2f, 2.53f, 2.3f)).Magnitude() - 0.2f, (q - Vector3(0, 2.38f, 2.2f)).Magnitude() - 0.18f});
+            {(q - Vector3(0.16f, 2.53f, 2.3f)).Magnitude() - 0.2f, (q - Vector3(0, 2.38f, 2.2f)).Magnitude() - 0.18f});
         white = std::max(white, (1 - Smooth(0.0f, 0.05f, d)) * (1 - Smooth(2.6f, 2.66f, p.y)));
     }
     if (HasWhite("blaze")) {

@@ -46,12 +46,17 @@ namespace {
 
 View Framed(const Model& model, Vector3 forward)
 {
-    const float height = model.skeleton.joints[0].rest.y / 1.75f; // the adult's hips stand at 1.75
+    // The rest pose's box frames every picture of a model alike, so strips do not jump.
+    Vector3 low = Vector3::PositiveInfinity(), high = -Vector3::PositiveInfinity();
+    for (const Vector3& p : model.body.positions) {
+        low = Vector3::Min(low, p);
+        high = Vector3::Max(high, p);
+    }
     View view;
     view.forward = forward.Normalized();
     view.up = Vector3::ProjectOnPlane(Vector3::Up(), view.forward).Normalized();
-    view.centre = Vector3(0, 2.1f * height, -0.2f * height);
-    view.halfHeight = 3.2f * height;
+    view.centre = Vector3(0, high.y * 0.47f, (low.z + high.z) * 0.5f);
+    view.halfHeight = std::max(high.y, high.z - low.z) * 0.62f;
     return view;
 }
 
