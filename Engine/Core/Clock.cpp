@@ -1,0 +1,13 @@
+#include "Engine/Core/Clock.h"
+
+#include <chrono>
+
+namespace Engine {
+
+double SystemClock::Seconds() const
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace Engine

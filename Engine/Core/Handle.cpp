@@ -1,0 +1,31 @@
+#include "Engine/Core/Handle.h"
+
+namespace Engine {
+
+Handled::Handled() { TakeSlot(); }
+
+Handled::Handled(const Handled&) { TakeSlot(); }
+
+Handled::~Handled()
+{
+    Slot& slot = table[handle.slot];
+    slot.target = nullptr;
+    ++slot.generation;
+    freeSlots.push_back(handle.slot);
+}
+
+void Handled::TakeSlot()
+{
+    std::uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(table.size());
+        table.emplace_back();
+    }
+    table[index].target = this;
+    handle = {index, table[index].generation};
+}
+
+} // namespace Engine
