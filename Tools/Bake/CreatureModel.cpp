@@ -1,0 +1,368 @@
+#include "Tools/Bake/CreatureModel.h"
+
+#include <meshoptimizer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Bake {
+
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+
+/// Width of the falloff that shares a vertex between nearby bones, in model units.
+constexpr float weightFalloff = 0.07f;
+
+struct Segment {
+    const Shape* shape;
+    int index;
+    int joint;
+};
+
+/// Everything a bake of one coat needs to look up about the shapes.
+struct Body {
+    std::vector<Shape> shapes;
+    std::vector<Segment> segments; ///< Skin segments only.
+    const Skeleton* skeleton = nullptr;
+    std::vector<CoatPoint::Part> partOfJoint;
+    std::vector<int> regionOfJoint; ///< 0 body, 1 head, 2 ear, 3 front leg, 4 hind leg, 5 tail.
+    std::vector<bool> headJoint;
+    const Shape* tail = nullptr;
+
+    float Field(Vector3 p) const
+    {
+        float d = 1e9f;
+        bool first = true;
+        for (const Shape& shape : shapes) {
+            if (shape.mesh != "skin")
+                continue;
+            const float s = shape.Distance(p);
+            d = first ? s : SmoothMin(d, s, shape.blend);
+            first = false;
+        }
+        return d;
+    }
+
+    /// Up to four joints and weights that sum to one.
+    void Weights(Vector3 p, std::array<uint8_t, 4>& joints, std::array<float, 4>& weights) const
+    {
+        std::vector<float> best(skeleton->joints.size(), 1e9f);
+        for (const Segment& s : segments)
+            best[static_cast<size_t>(s.joint)]
+                = std::min(best[static_cast<size_t>(s.joint)], s.shape->SegmentDistance(s.index, p));
+        const float nearest = *std::min_element(best.begin(), best.end());
+        std::array<std::pair<float, int>, 4> top {};
+        for (auto& t : top)
+            t = {0.0f, 0};
+        for (size_t j = 0; j < best.size(); ++j) {
+            const float w = std::exp(-(best[j] - nearest) / weightFalloff);
+            if (w < 1e-3f)
+                continue;
+            // Ties keep the lower joint index, so the result never depends on anything but the input.
+            for (size_t k = 0; k < top.size(); ++k)
+                if (w > top[k].first) {
+                    std::copy_backward(top.begin() + static_cast<long>(k), top.end() - 1, top.end());
+                    top[k] = {w, static_cast<int>(j)};
+                    break;
+                }
+        }
+        float sum = 0;
+        for (const auto& t : top)
+            sum += t.first;
+        for (size_t k = 0; k < 4; ++k) {
+            joints[k] = static_cast<uint8_t>(top[k].second);
+            weights[k] = top[k].first / sum;
+        }
+        weights[0] = 1 - weights[1] - weights[2] - weights[3];
+    }
+
+    float TailLength(Vector3 p) const
+    {
+        if (!tail)
+            return 0;
+        float along = 0, bestDistance = 1e9f, bestAlong = 0;
+        for (size_t i = 0; i + 1 < tail->points.size(); ++i) {
+            const Vector3 a = tail->points[i], b = tail->points[i + 1];
+            const float length = (b - a).Magnitude();
+            const float t = Engine::Clamp01(Vector3::Dot(p - a, b - a) / (length * length));
+            const float d = (p - (a + (b - a) * t)).Magnitude();
+            if (d < bestDistance) {
+                bestDistance = d;
+                bestAlong = along + t * length;
+            }
+            along += length;
+        }
+        return bestAlong;
+    }
+};
+
+int RegionOf(const CreatureRecipe& recipe, const std::string& name)
+{
+    auto in
+        = [&](const std::vector<std::string>& list) { return std::find(list.begin(), list.end(), name) != list.end(); };
+    if (in(recipe.earBones))
+        return 2;
+    if (in(recipe.tailBones))
+        return 5;
+    for (const Leg& leg : recipe.legs)
+        for (const int j : leg.chain)
+            if (recipe.skeleton.joints[static_cast<size_t>(j)].name == name)
+                return leg.front ? 3 : 4;
+    if (in(recipe.headBones))
+        return 1;
+    return 0;
+}
+
+Body MakeBody(const CreatureRecipe& recipe, const Coat& coat)
+{
+    Body body;
+    body.shapes = recipe.ShapesFor(coat);
+    body.skeleton = &recipe.skeleton;
+    for (const Shape& shape : body.shapes) {
+        if (shape.name == recipe.tailShape)
+            body.tail = &shape;
+        if (shape.mesh != "skin")
+            continue;
+        for (int s = 0; s < shape.Segments(); ++s) {
+            const int joint = recipe.skeleton.Find(shape.BoneOfSegment(s));
+            if (joint < 0)
+                throw std::runtime_error("shape " + shape.name + " names an unknown bone " + shape.BoneOfSegment(s));
+            body.segments.push_back({&shape, s, joint});
+        }
+    }
+    for (const Joint& joint : recipe.skeleton.joints) {
+        body.regionOfJoint.push_back(RegionOf(recipe, joint.name));
+        body.headJoint.push_back(
+            std::find(recipe.headBones.begin(), recipe.headBones.end(), joint.name) != recipe.headBones.end());
+    }
+    return body;
+}
+
+TriangleMesh Reduce(const TriangleMesh& mesh, size_t targetTriangles)
+{
+    std::vector<uint32_t> indices(mesh.indices.size());
+    float error = 0.002f;
+    size_t count = mesh.indices.size();
+    while (error < 0.2f) {
+        count = meshopt_simplify(indices.data(), mesh.indices.data(), mesh.indices.size(), &mesh.positions[0].x,
+            mesh.positions.size(), sizeof(Vector3), targetTriangles * 3, error, 0, nullptr);
+        if (count <= targetTriangles * 3 + 30)
+            break;
+        error *= 1.6f;
+    }
+    indices.resize(count);
+    meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), mesh.positions.size());
+    std::vector<uint32_t> remap(mesh.positions.size());
+    const size_t vertices
+        = meshopt_optimizeVertexFetchRemap(remap.data(), indices.data(), indices.size(), mesh.positions.size());
+    TriangleMesh out;
+    out.indices.resize(indices.size());
+    meshopt_remapIndexBuffer(out.indices.data(), indices.data(), indices.size(), remap.data());
+    out.positions.resize(vertices);
+    meshopt_remapVertexBuffer(
+        out.positions.data(), mesh.positions.data(), mesh.positions.size(), sizeof(Vector3), remap.data());
+    return out;
+}
+
+TriangleMesh MeshOf(const SurfaceNets::Field& field, Vector3 low, Vector3 high, float cell, size_t triangles)
+{
+    const Vector3 margin(cell * 2, cell * 2, cell * 2);
+    return Reduce(SurfaceNets::Build(field, low - margin, high + margin, cell), triangles);
+}
+
+struct Triangle {
+    std::array<Vector3, 3> position;
+    std::array<Vector3, 3> normal;
+    CoatPoint::Part part = CoatPoint::Part::Body;
+    const Shape* eye = nullptr;
+};
+
+/// An eye's frame: looking ahead and a little outward, like a cat's.
+void EyeFrame(const Shape& eye, Vector3& right, Vector3& up, Vector3& forward)
+{
+    const float side = eye.points[0].x >= 0 ? 1.0f : -1.0f;
+    forward = Vector3(side * 0.36f, 0.02f, 1).Normalized();
+    up = Vector3::ProjectOnPlane(Vector3::Up(), forward).Normalized();
+    right = Vector3::Cross(up, forward);
+}
+
+/// The coat at one point of a triangle, which may lie a little outside it (the cell's margin).
+CoatPoint PointOf(const Body& body, const Triangle& t, float l1, float l2)
+{
+    const float l0 = 1 - l1 - l2;
+    CoatPoint point;
+    point.part = t.part;
+    point.position = t.position[0] * l0 + t.position[1] * l1 + t.position[2] * l2;
+    point.normal = (t.normal[0] * l0 + t.normal[1] * l1 + t.normal[2] * l2).Normalized();
+    if (t.part == CoatPoint::Part::Eye) {
+        Vector3 right, up, forward;
+        EyeFrame(*t.eye, right, up, forward);
+        const Vector3 d = Vector3::Scale(
+            point.position - t.eye->points[0], Vector3(1 / t.eye->squash.x, 1 / t.eye->squash.y, 1 / t.eye->squash.z))
+                              .Normalized();
+        point.eyeDirection = Vector3(Vector3::Dot(d, right), Vector3::Dot(d, up), Vector3::Dot(d, forward));
+        return point;
+    }
+    std::array<uint8_t, 4> joints;
+    std::array<float, 4> weights;
+    body.Weights(point.position, joints, weights);
+    float* region[] = {&point.regions.body, &point.regions.head, &point.regions.ear, &point.regions.frontLeg,
+        &point.regions.hindLeg, &point.regions.tail};
+    for (size_t k = 0; k < 4; ++k)
+        *region[body.regionOfJoint[joints[k]]] += weights[k];
+    point.tailLength = body.TailLength(point.position);
+    return point;
+}
+
+/// Gives each triangle half of a square cell and paints the coat into it, margin included, so
+/// filtering never reaches a neighbour's colours at the first mip levels.
+Image PaintAtlas(const Body& body, const Coat& coat, const std::vector<Triangle>& triangles, int size,
+    std::vector<std::array<Vector2, 3>>& uvs)
+{
+    const int cells = static_cast<int>((triangles.size() + 1) / 2);
+    const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(cells))));
+    const int cell = size / perRow;
+    if (cell < 8)
+        throw std::runtime_error("texture too small for the triangle count");
+    const float margin = 1.5f, gap = 2.0f;
+    const float leg = static_cast<float>(cell) - 2 * margin - gap;
+    Image image(size, size, coat.base);
+    uvs.resize(triangles.size());
+    for (size_t t = 0; t < triangles.size(); ++t) {
+        const int c = static_cast<int>(t / 2);
+        const float x0 = static_cast<float>((c % perRow) * cell), y0 = static_cast<float>((c / perRow) * cell);
+        const float fc = static_cast<float>(cell);
+        const std::array<Vector2, 3> corners = t % 2 == 0
+            ? std::array<Vector2, 3> {Vector2(margin, margin), Vector2(margin + leg, margin),
+                Vector2(margin, margin + leg)}
+            : std::array<Vector2, 3> {Vector2(fc - margin, fc - margin), Vector2(fc - margin - leg, fc - margin),
+                Vector2(fc - margin, fc - margin - leg)};
+        for (size_t k = 0; k < 3; ++k)
+            uvs[t][k] = Vector2(
+                (x0 + corners[k].x) / static_cast<float>(size), (y0 + corners[k].y) / static_cast<float>(size));
+    }
+    for (int c = 0; c < cells; ++c) {
+        const int x0 = (c % perRow) * cell, y0 = (c / perRow) * cell;
+        for (int y = 0; y < cell; ++y)
+            for (int x = 0; x < cell; ++x) {
+                const float u = static_cast<float>(x) + 0.5f, v = static_cast<float>(y) + 0.5f;
+                const bool lower = u + v < static_cast<float>(cell);
+                const size_t t = static_cast<size_t>(c) * 2 + (lower ? 0 : 1);
+                if (t >= triangles.size())
+                    continue;
+                const float fc = static_cast<float>(cell);
+                const float l1 = lower ? (u - margin) / leg : (fc - margin - u) / leg;
+                const float l2 = lower ? (v - margin) / leg : (fc - margin - v) / leg;
+                image.Set(x0 + x, y0 + y, coat.Evaluate(PointOf(body, triangles[t], l1, l2)));
+            }
+    }
+    return image;
+}
+
+Vector3 MapNormal(const Age& age, Vector3 p, Vector3 n)
+{
+    if (p.y < age.legCut)
+        n.y /= age.legScale;
+    return n.Normalized();
+}
+
+} // namespace
+
+Skeleton CreatureModel::AgeSkeleton(const CreatureRecipe& recipe, const Age& age)
+{
+    Skeleton skeleton = recipe.skeleton;
+    const Vector3 pivot = recipe.skeleton.joints[static_cast<size_t>(recipe.skeleton.Find(recipe.headBones[0]))].rest;
+    for (Joint& joint : skeleton.joints) {
+        const bool head
+            = std::find(recipe.headBones.begin(), recipe.headBones.end(), joint.name) != recipe.headBones.end();
+        joint.rest = age.Map(joint.rest, head ? 1.0f : 0.0f, pivot);
+    }
+    return skeleton;
+}
+
+Model CreatureModel::Build(const CreatureRecipe& recipe, const Coat& coat, const Age& age)
+{
+    const Body body = MakeBody(recipe, coat);
+    Model model;
+    model.name = recipe.name + "." + coat.name + "." + age.name;
+    model.coat = coat;
+    model.skeleton = AgeSkeleton(recipe, age);
+
+    Vector3 low = Vector3::PositiveInfinity(), high = -Vector3::PositiveInfinity();
+    for (const Shape& shape : body.shapes)
+        if (shape.mesh == "skin")
+            shape.Extend(low, high);
+    const SurfaceNets::Field field = [&](Vector3 p) { return body.Field(p); };
+    const TriangleMesh skin = MeshOf(field, low, high, recipe.grid, static_cast<size_t>(recipe.triangles));
+
+    std::vector<Triangle> triangles;
+    std::vector<Vector3> skinNormals;
+    for (const Vector3& p : skin.positions)
+        skinNormals.push_back(SurfaceNets::Gradient(field, p, recipe.grid * 0.5f).Normalized());
+    for (size_t i = 0; i < skin.indices.size(); i += 3) {
+        Triangle t;
+        for (size_t k = 0; k < 3; ++k) {
+            t.position[k] = skin.positions[skin.indices[i + k]];
+            t.normal[k] = skinNormals[skin.indices[i + k]];
+        }
+        triangles.push_back(t);
+    }
+    for (const Shape& shape : body.shapes) {
+        if (shape.mesh == "skin")
+            continue;
+        Vector3 lo = Vector3::PositiveInfinity(), hi = -Vector3::PositiveInfinity();
+        shape.Extend(lo, hi);
+        const SurfaceNets::Field own = [&](Vector3 p) { return shape.Distance(p); };
+        const TriangleMesh part = MeshOf(own, lo, hi, 0.02f, shape.mesh == "eye" ? 110 : 50);
+        for (size_t i = 0; i < part.indices.size(); i += 3) {
+            Triangle t;
+            t.part = shape.mesh == "eye" ? CoatPoint::Part::Eye : CoatPoint::Part::Nose;
+            t.eye = &shape;
+            for (size_t k = 0; k < 3; ++k) {
+                t.position[k] = part.positions[part.indices[i + k]];
+                t.normal[k] = SurfaceNets::Gradient(own, t.position[k], 0.01f).Normalized();
+            }
+            triangles.push_back(t);
+        }
+    }
+
+    std::vector<std::array<Vector2, 3>> uvs;
+    model.texture = PaintAtlas(body, coat, triangles, age.texture > 0 ? age.texture : recipe.textureSize, uvs);
+    model.triangles = static_cast<int>(triangles.size());
+
+    const int headJoint = recipe.skeleton.Find(recipe.headBones[0]);
+    const Vector3 pivot = recipe.skeleton.joints[static_cast<size_t>(headJoint)].rest;
+    auto headWeight = [&](const ModelVertex& v) {
+        float w = 0;
+        for (size_t k = 0; k < 4; ++k)
+            w += body.headJoint[v.joints[k]] ? v.weights[k] : 0;
+        return w;
+    };
+    for (size_t t = 0; t < triangles.size(); ++t)
+        for (size_t k = 0; k < 3; ++k) {
+            ModelVertex v;
+            const Vector3 p = triangles[t].position[k];
+            if (triangles[t].part == CoatPoint::Part::Body) {
+                body.Weights(p, v.joints, v.weights);
+            } else {
+                v.joints = {static_cast<uint8_t>(headJoint), 0, 0, 0};
+                v.weights = {1, 0, 0, 0};
+            }
+            v.position = age.Map(p, headWeight(v), pivot);
+            v.normal = MapNormal(age, p, triangles[t].normal[k]);
+            v.uv = uvs[t][k];
+            model.vertices.push_back(v);
+        }
+    model.body = skin;
+    for (size_t i = 0; i < skin.positions.size(); ++i) {
+        ModelVertex v;
+        body.Weights(skin.positions[i], v.joints, v.weights);
+        model.body.positions[i] = age.Map(skin.positions[i], headWeight(v), pivot);
+    }
+    return model;
+}
+
+} // namespace Bake

@@ -1,0 +1,288 @@
+#include "Tools/Bake/CreatureRecipe.h"
+
+#include <algorithm>
+
+namespace Bake {
+
+using Engine::Vector3;
+
+Vector3 Age::Map(Vector3 p, float headWeight, Vector3 headPivot) const
+{
+    Vector3 body = p;
+    body.y = p.y < legCut ? p.y * legScale : p.y - legCut * (1 - legScale);
+    Vector3 pivot = headPivot;
+    pivot.y = headPivot.y - legCut * (1 - legScale);
+    const Vector3 head = pivot + (body - pivot) * headScale;
+    return Vector3::LerpUnclamped(body, head, headWeight) * scale;
+}
+
+namespace {
+
+bool Mirrored(const std::string& name) { return !name.empty() && name.back() == '*'; }
+
+std::string Side(const std::string& name, bool right)
+{
+    return Mirrored(name) ? name.substr(0, name.size() - 1) + (right ? "R" : "L") : name;
+}
+
+Vector3 MirrorX(Vector3 p) { return {-p.x, p.y, p.z}; }
+
+Shape ReadShape(const RecipeNode& node)
+{
+    Shape shape;
+    shape.name = node["name"].String();
+    const RecipeNode points = node["points"];
+    for (size_t i = 0; i < points.Size(); ++i)
+        shape.points.push_back(points[i].Vec3());
+    if (shape.points.empty())
+        points.Fail("needs at least one point");
+    shape.radii = node["radii"].Numbers();
+    if (shape.radii.size() == 1)
+        shape.radii.resize(shape.points.size(), shape.radii[0]);
+    if (shape.radii.size() != shape.points.size())
+        node["radii"].Fail("needs one radius per point");
+    for (const float r : shape.radii)
+        if (!(r > 0))
+            node["radii"].Fail("radii must be above zero");
+    if (node.Has("blend")) {
+        const std::vector<float> blend = node["blend"].Numbers();
+        shape.blend = blend[0];
+        shape.jointBlend = blend.size() > 1 ? blend[1] : 0;
+    }
+    if (node.Has("squash"))
+        shape.squash = node["squash"].Vec3();
+    if (!(shape.squash.x > 0 && shape.squash.y > 0 && shape.squash.z > 0))
+        node["squash"].Fail("squash must be above zero");
+    shape.bones = node["bones"].Strings();
+    if (shape.bones.empty())
+        node["bones"].Fail("needs a bone");
+    shape.mesh = node.String("mesh", "skin");
+    if (shape.mesh != "skin" && shape.mesh != "eye" && shape.mesh != "nose")
+        node["mesh"].Fail("mesh is \"skin\", \"eye\" or \"nose\"");
+    return shape;
+}
+
+/// A mirrored shape stands for its right (+x) half and a copy mirrored to the left.
+void Expand(const Shape& shape, std::vector<Shape>& out)
+{
+    if (!Mirrored(shape.name)) {
+        out.push_back(shape);
+        return;
+    }
+    for (const bool right : {true, false}) {
+        Shape side = shape;
+        side.name = Side(shape.name, right);
+        for (auto& bone : side.bones)
+            bone = Side(bone, right);
+        if (!right)
+            for (auto& p : side.points)
+                p = MirrorX(p);
+        out.push_back(side);
+    }
+}
+
+void ReadBones(const RecipeNode& list, Skeleton& skeleton)
+{
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const RecipeNode node = list[i];
+        const std::string name = node["name"].String();
+        const std::string parent = node.String("parent", "");
+        const Vector3 at = node["at"].Vec3();
+        for (const bool right : {true, false}) {
+            if (!right && !Mirrored(name))
+                break;
+            Joint joint {Side(name, right), -1, right ? at : MirrorX(at)};
+            if (!parent.empty()) {
+                joint.parent = skeleton.Find(Side(parent, right));
+                if (joint.parent < 0)
+                    node["parent"].Fail("names no bone listed before it");
+            } else if (!skeleton.joints.empty()) {
+                node.Fail("only the first bone may go without a parent");
+            }
+            skeleton.joints.push_back(joint);
+        }
+    }
+}
+
+Coat::Pattern ReadPattern(const RecipeNode& node)
+{
+    const std::string name = node.String();
+    static const std::pair<const char*, Coat::Pattern> names[] = {{"solid", Coat::Pattern::Solid},
+        {"stripes", Coat::Pattern::Stripes}, {"spots", Coat::Pattern::Spots}, {"rosettes", Coat::Pattern::Rosettes},
+        {"ticked", Coat::Pattern::Ticked}, {"shaded", Coat::Pattern::Shaded}};
+    for (const auto& [text, pattern] : names)
+        if (name == text)
+            return pattern;
+    node.Fail("unknown pattern \"" + name + "\"");
+}
+
+Engine::Color Lighter(Engine::Color c, float t)
+{
+    return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, 1};
+}
+
+Coat ReadCoat(const RecipeNode& node, const Coat& defaults, const std::map<std::string, Build>& builds)
+{
+    Coat coat = defaults;
+    coat.name = node["name"].String();
+    coat.base = node["base"].Colour();
+    coat.mark = node.Has("mark") ? node["mark"].Colour() : coat.base;
+    coat.points = node.Has("points") ? node["points"].Colour() : coat.mark;
+    coat.pointed = node.Has("points");
+    coat.belly = node.Has("belly") ? node["belly"].Colour() : Lighter(coat.base, 0.3f);
+    coat.eyes = node["eyes"].Colour();
+    if (node.Has("pattern"))
+        coat.pattern = ReadPattern(node["pattern"]);
+    for (const char* key : {"white", "innerEar", "nose", "line"}) {
+        if (!node.Has(key))
+            continue;
+        const Engine::Color value = node[key].Colour();
+        Engine::Color& target = std::string(key) == "white" ? coat.white
+            : std::string(key) == "innerEar"                ? coat.innerEar
+            : std::string(key) == "nose"                    ? coat.nose
+                                                            : coat.line;
+        target = value;
+    }
+    if (node.Has("whites"))
+        coat.whites = node["whites"].Strings();
+    coat.markScale = node.Number("markScale", 1);
+    if (node.Has("build")) {
+        coat.builds = node["build"].Strings();
+        for (const auto& build : coat.builds)
+            if (builds.find(build) == builds.end())
+                node["build"].Fail("unknown build \"" + build + "\"");
+    }
+    return coat;
+}
+
+Engine::Color ReadShade(const RecipeNode& node, const std::string& key)
+{
+    if (!node.Has(key))
+        return {1, 1, 1, 1};
+    const std::vector<float> v = node[key].Numbers();
+    if (v.size() != 3)
+        node[key].Fail("expected three factors");
+    return {v[0], v[1], v[2], 1};
+}
+
+std::vector<int> Chain(const RecipeNode& node, const Skeleton& skeleton, bool right)
+{
+    std::vector<int> chain;
+    const std::vector<std::string> names = node.Strings();
+    for (const auto& name : names) {
+        const int joint = skeleton.Find(Side(name, right));
+        if (joint < 0)
+            node.Fail("names an unknown bone \"" + name + "\"");
+        chain.push_back(joint);
+    }
+    if (chain.size() != 3 && chain.size() != 4)
+        node.Fail("a leg has three or four bones");
+    return chain;
+}
+
+std::vector<std::string> Sided(const RecipeNode& node, const Skeleton& skeleton)
+{
+    std::vector<std::string> names;
+    for (const auto& name : node.Strings())
+        for (const bool right : {true, false}) {
+            if (!right && !Mirrored(name))
+                break;
+            if (skeleton.Find(Side(name, right)) < 0)
+                node.Fail("names an unknown bone \"" + name + "\"");
+            names.push_back(Side(name, right));
+        }
+    return names;
+}
+
+} // namespace
+
+CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
+{
+    const RecipeNode root = recipe.Root();
+    root["motion"].Size();
+    CreatureRecipe creature;
+    creature.file = recipe.File();
+    creature.motion = recipe.Json()["motion"];
+    creature.name = root["name"].String();
+    creature.grid = root.Number("grid", creature.grid);
+    if (!(creature.grid >= 0.01f && creature.grid <= 0.5f))
+        root["grid"].Fail("grid must lie between 0.01 and 0.5");
+    creature.triangles = root.Has("triangles") ? root["triangles"].Integer() : creature.triangles;
+    creature.textureSize = root.Has("texture") ? root["texture"].Integer() : creature.textureSize;
+    if (creature.textureSize < 64 || creature.textureSize > 4096)
+        root["texture"].Fail("texture size must lie between 64 and 4096");
+    ReadBones(root["bones"], creature.skeleton);
+    const RecipeNode shapes = root["shapes"];
+    for (size_t i = 0; i < shapes.Size(); ++i)
+        Expand(ReadShape(shapes[i]), creature.shapes);
+    for (const Shape& shape : creature.shapes)
+        for (size_t b = 0; b < shape.bones.size(); ++b)
+            if (creature.skeleton.Find(shape.bones[b]) < 0)
+                throw RecipeError(
+                    recipe.File(), "shapes." + shape.name + ".bones", "unknown bone \"" + shape.bones[b] + "\"");
+    if (root.Has("builds")) {
+        const RecipeNode builds = root["builds"];
+        for (const auto& key : builds.Keys()) {
+            Build build;
+            const RecipeNode node = builds[key];
+            if (node.Has("shapes"))
+                for (size_t i = 0; i < node["shapes"].Size(); ++i)
+                    Expand(ReadShape(node["shapes"][i]), build.shapes);
+            if (node.Has("drop"))
+                build.drop = node["drop"].Strings();
+            creature.builds[key] = build;
+        }
+    }
+    const RecipeNode ages = root["ages"];
+    for (size_t i = 0; i < ages.Size(); ++i) {
+        const RecipeNode node = ages[i];
+        Age age {node["name"].String(), node.Number("scale", 1), node.Number("headScale", 1),
+            node.Number("legScale", 1), node.Number("legCut", 1), node.Has("texture") ? node["texture"].Integer() : 0};
+        if (!(age.scale > 0 && age.headScale > 0 && age.legScale > 0))
+            node.Fail("scales must be above zero");
+        creature.ages.push_back(age);
+    }
+    creature.headBones = Sided(root["headBones"], creature.skeleton);
+    creature.tailBones = Sided(root["tailBones"], creature.skeleton);
+    creature.earBones = Sided(root["earBones"], creature.skeleton);
+    creature.tailShape = root.String("tailShape", "tail");
+    const RecipeNode legs = root["legs"];
+    for (size_t i = 0; i < legs.Size(); ++i) {
+        const RecipeNode node = legs[i];
+        for (const bool right : {true, false}) {
+            Leg leg {Side(node["name"].String(), right), Chain(node["bones"], creature.skeleton, right),
+                node.Number("bend", 1), node.Boolean("front", false), right};
+            creature.legs.push_back(leg);
+        }
+    }
+    Coat defaults;
+    const RecipeNode coats = root["coats"];
+    defaults.maleShade = ReadShade(coats, "male");
+    defaults.femaleShade = ReadShade(coats, "female");
+    const RecipeNode rows = coats["rows"];
+    for (size_t i = 0; i < rows.Size(); ++i)
+        creature.coats.push_back(ReadCoat(rows[i], defaults, creature.builds));
+    return creature;
+}
+
+std::vector<Shape> CreatureRecipe::ShapesFor(const Coat& coat) const
+{
+    std::vector<Shape> result = shapes;
+    for (const auto& buildName : coat.builds) {
+        const Build& build = builds.at(buildName);
+        std::erase_if(result, [&](const Shape& s) {
+            return std::find(build.drop.begin(), build.drop.end(), s.name) != build.drop.end();
+        });
+        for (const Shape& shape : build.shapes) {
+            auto same
+                = std::find_if(result.begin(), result.end(), [&](const Shape& s) { return s.name == shape.name; });
+            if (same != result.end())
+                *same = shape;
+            else
+                result.push_back(shape);
+        }
+    }
+    return result;
+}
+
+} // namespace Bake
