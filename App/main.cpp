@@ -1,7 +1,61 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 
-int main()
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Error.h"
+#include "Engine/Device/WallClock.h"
+#include "Engine/Runtime/Application.h"
+#include "Game/GameStartUp.h"
+
+namespace {
+
+/// Content and baked assets sit beside the executable in a build, or in the source tree's Assets.
+std::string FindFolder(const std::filesystem::path& exeFolder, const char* name)
 {
-    std::puts("meadowpaw " MEADOWPAW_VERSION);
-    return 0;
+    for (const auto& candidate : {exeFolder / name, exeFolder / ".." / name, exeFolder / ".." / ".." / name})
+        if (std::filesystem::is_directory(candidate))
+            return std::filesystem::weakly_canonical(candidate).string();
+    return (exeFolder / name).string();
+}
+
+void OnSignal(int) { Engine::Application::RequestQuitFromSignal(); }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Engine::ApplicationOptions options;
+    CLI::App cli {"Meadowpaw: you are a cat on an open map.", "meadowpaw"};
+    cli.set_version_flag("--version", std::string("meadowpaw ") + MEADOWPAW_VERSION);
+    cli.add_option("--data-dir", options.dataDir, "Folder for saves and settings (default: the user's data folder)");
+    cli.add_option("--services", options.servicesMode, "Game services: local, offline or failing")
+        ->check(CLI::IsMember({"local", "offline", "failing"}));
+    cli.add_option("--services-dir", options.servicesDir, "Folder of the local game-services profile");
+    cli.add_option("--remote-config", options.remoteConfig, "A remote-configuration JSON file")
+        ->check(CLI::ExistingFile);
+    cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+
+    const auto exeFolder = std::filesystem::weakly_canonical(std::filesystem::path(argv[0])).parent_path();
+    options.contentDir = FindFolder(exeFolder, "Assets");
+    options.assetsDir = FindFolder(exeFolder, "assets");
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    try {
+        Engine::SystemClock clock;
+        Engine::SystemWallClock wallClock;
+        Engine::Application application(options, clock, wallClock);
+        application.Start(StartGame);
+        return application.Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "meadowpaw: %s\n", error.what());
+        return 1;
+    }
 }

@@ -1,0 +1,208 @@
+#include "Engine/Runtime/Application.h"
+
+#include <SDL.h>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/Error.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Device/MainThreadQueue.h"
+#include "Engine/Device/Window.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/SdlInput.h"
+#include "Engine/Scene/ContentLoader.h"
+#include "Engine/Scene/Subsystem.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Services/Services.h"
+
+namespace Engine {
+
+namespace {
+
+std::atomic<bool> signalledQuit = false;
+
+/// Stage 1 of the frame: service answers, then input.
+class PlatformFrame final : public Subsystem {
+public:
+    explicit PlatformFrame(AudioSystem* audio_)
+        : audio(audio_)
+    {
+    }
+
+    void FrameStart() override
+    {
+        Services::Update(Time::UnscaledDelta());
+        MainThreadQueue::Pump();
+        Input::BeginFrame(Time::RealTimeAsDouble());
+        if (audio)
+            audio->Update();
+    }
+
+    void ApplicationPause(bool paused) override
+    {
+        if (audio)
+            audio->SetPaused(paused);
+    }
+
+private:
+    AudioSystem* audio;
+};
+
+} // namespace
+
+struct Application::Modules {
+    explicit Modules(AudioSystem* audio)
+        : platform(audio)
+    {
+    }
+    PlatformFrame platform;
+};
+
+Application::Application(const ApplicationOptions& options_, const Clock& clock_, const WallClock& wallClock)
+    : options(options_)
+    , clock(clock_)
+{
+    if (options.contentDir.empty() || !std::filesystem::is_directory(options.contentDir))
+        throw Error("the game's content folder is missing: " + options.contentDir);
+    if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir))
+        throw Error("the baked assets are missing: " + options.assetsDir + " (build the game first)");
+
+    Device::SetClock(&clock);
+    Device::SetWallClock(&wallClock);
+    const std::string dataDir = options.dataDir.empty() ? DataFolder::DefaultPath("meadowpaw") : options.dataDir;
+    Device::SetDataFolder(dataDir);
+    if (!options.language.empty())
+        Device::SetSystemLanguage(options.language);
+
+    ServiceSettings services;
+    if (auto mode = ParseServiceMode(options.servicesMode))
+        services.mode = *mode;
+    else
+        throw Error("unknown services mode: " + options.servicesMode + " (local, offline or failing)");
+    services.servicesDir = options.servicesDir;
+    services.remoteConfigPath = options.remoteConfig;
+    Services::Install(services);
+
+    if (options.window) {
+        WindowSettings settings;
+        settings.title = options.title;
+        settings.width = options.width;
+        settings.height = options.height;
+        settings.fullscreen = options.fullscreen;
+        std::string error;
+        window = Window::Open(settings, error);
+        if (!window)
+            throw Error(error);
+        Device::SetScreen(window->Width(), window->Height(), 96.0f);
+        audio = std::make_unique<AudioSystem>(clock);
+        if (!audio->OpenDevice())
+            Log::Warning("No sound device ({}); the game runs silently", audio->DeviceError());
+    } else {
+        Device::SetScreen(options.width, options.height, 96.0f);
+        audio = std::make_unique<AudioSystem>(clock);
+    }
+
+    ContentLoader::SetContentRoot(options.contentDir);
+    world = std::make_unique<World>(clock, options.seed);
+    modules = std::make_unique<Modules>(audio.get());
+    world->AddSubsystem(modules->platform, -100);
+}
+
+Application::~Application()
+{
+    if (world && !world->HasQuit())
+        world->Quit();
+    modules.reset();
+    world.reset();
+    audio.reset();
+    window.reset();
+    Services::Shutdown();
+}
+
+void Application::Start(const StartUp& startUp) { startUp(*world); }
+
+void Application::RequestQuitFromSignal() { signalledQuit = true; }
+
+void Application::Quit()
+{
+    if (quitting)
+        return;
+    quitting = true;
+    world->Quit();
+}
+
+void Application::SetMinimised(bool value)
+{
+    if (minimised == value)
+        return;
+    minimised = value;
+    world->SetApplicationPaused(value);
+}
+
+void Application::PumpWindowEvents()
+{
+    if (!window)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            Quit();
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                SetMinimised(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                SetMinimised(false);
+                break;
+            default:
+                break;
+            }
+            continue;
+        }
+        SdlInput::Handle(event, window->Width(), window->Height());
+    }
+}
+
+bool Application::Frame()
+{
+    if (signalledQuit.exchange(false) || Device::QuitRequested())
+        Quit();
+    if (quitting)
+        return false;
+    PumpWindowEvents();
+    if (quitting)
+        return false;
+    world->RunFrame();
+    if (window)
+        window->Present();
+    return !quitting;
+}
+
+int Application::Run()
+{
+    using Seconds = std::chrono::duration<double>;
+    auto next = std::chrono::steady_clock::now();
+    while (Frame()) {
+        const int fps = Time::TargetFrameRate();
+        if (fps <= 0)
+            continue;
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(Seconds(1.0 / fps));
+        const auto now = std::chrono::steady_clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else
+            next = now;
+    }
+    return 0;
+}
+
+} // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Engine/Runtime/ApplicationOptions.h"
+
+namespace Engine {
+
+class AudioSystem;
+class Clock;
+class WallClock;
+class Window;
+class World;
+
+/// The running game: device, window, world and every module's frame work, in engine order.
+///
+/// The game hands in one start-up function that registers its types and loads its first scene.
+/// App/main.cpp runs it on the system clock with a window; the play-test tool runs the same
+/// frames on a simulated clock.
+class Application {
+public:
+    using StartUp = std::function<void(World&)>;
+
+    /// Sets up the device and opens the window. `clock` and `wallClock` must outlive the
+    /// application. Throws Error with one printable line when something it cannot run without
+    /// is missing (the content folder, a GL context when a window was asked for).
+    Application(const ApplicationOptions& options, const Clock& clock, const WallClock& wallClock);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Registers the game and loads its first scene.
+    void Start(const StartUp& startUp);
+
+    /// One frame: window and input events, then the world's frame. False once the game has quit.
+    bool Frame();
+    /// Frames until quit, holding the target frame rate on the system clock; returns the exit code.
+    int Run();
+    /// Quits as closing the window would: quit callbacks before any destruction.
+    void Quit();
+
+    World& GetWorld() { return *world; }
+    Window* GetWindow() { return window.get(); }
+    const ApplicationOptions& Options() const { return options; }
+
+    /// Stops the loop at the next frame; safe to call from a signal handler.
+    static void RequestQuitFromSignal();
+
+private:
+    void PumpWindowEvents();
+    void SetMinimised(bool minimised);
+
+    ApplicationOptions options;
+    const Clock& clock;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<World> world;
+    struct Modules;
+    std::unique_ptr<Modules> modules;
+    bool minimised = false;
+    bool quitting = false;
+};
+
+} // namespace Engine

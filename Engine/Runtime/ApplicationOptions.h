@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+/// How the application starts. The game's own options (App/main.cpp) and the play-test tool's
+/// both fill this.
+struct ApplicationOptions {
+    std::string title = "Meadowpaw";
+    std::string dataDir;                ///< Saves and settings; empty: the user's data folder.
+    std::string servicesMode = "local"; ///< "local", "offline" or "failing".
+    std::string servicesDir;            ///< The local game-services profile; empty: a subfolder of dataDir.
+    std::string remoteConfig;           ///< A remote-configuration JSON file; empty: none.
+    std::string contentDir;             ///< Hand-written content (scenes, templates, texts).
+    std::string assetsDir;              ///< Baked assets (models, textures, sounds, navigation meshes).
+    std::string language;               ///< Forces the system language; empty: from the locale.
+    bool fullscreen = false;
+    bool window = true; ///< False runs without a window, GPU or sound device.
+    int width = 1280;   ///< Window size at launch, pixels.
+    int height = 720;
+    std::uint32_t seed = 1; ///< The random stream's seed.
+};
+
+} // namespace Engine
