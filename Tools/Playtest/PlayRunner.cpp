@@ -1,0 +1,268 @@
+#include "Tools/Playtest/PlayRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <sys/resource.h>
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/TypeInfo.h"
+#include "Engine/Device/Sha256.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/KeyCode.h"
+#include "Engine/Runtime/Application.h"
+#include "Engine/Scene/ContentLoader.h"
+#include "Engine/Scene/Find.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Scene/World.h"
+#include "Tools/Playtest/PlayAllocations.h"
+#include "Tools/Playtest/PlayCompare.h"
+#include "Tools/Playtest/PlayPath.h"
+
+namespace {
+
+double ParseSeconds(const PlayCommand& command, std::size_t index, double fallback)
+{
+    if (command.args.size() <= index)
+        return fallback;
+    try {
+        return std::stod(command.args[index]);
+    } catch (const std::exception&) {
+        throw std::runtime_error("wanted a number of seconds, found " + command.args[index]);
+    }
+}
+
+void Require(const PlayCommand& command, std::size_t count)
+{
+    if (command.args.size() < count)
+        throw std::runtime_error(command.name + " wants " + std::to_string(count) + " argument(s)");
+}
+
+Engine::Value ParseValue(const std::string& json) { return Engine::ContentLoader::ParseJson(json, "script"); }
+
+double Percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
+    return values[std::min(at, values.size() - 1)];
+}
+
+} // namespace
+
+PlayRunner::PlayRunner(Engine::Application& application_, Engine::SimulatedClock& clock_, int framesPerSecond)
+    : application(application_)
+    , clock(clock_)
+    , frameSeconds(1.0 / std::max(1, framesPerSecond))
+{
+}
+
+void PlayRunner::OnLogged(bool isError, const std::string& message)
+{
+    if (!isError)
+        return;
+    for (const std::string& text : allowed)
+        if (message.find(text) != std::string::npos)
+            return;
+    unexpectedErrors.push_back((currentPlace.empty() ? std::string("start-up") : currentPlace) + ": " + message);
+}
+
+void PlayRunner::StepFrame()
+{
+    clock.Advance(frameSeconds);
+    const std::uint64_t allocationsBefore = PlayAllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    application.Frame();
+    const auto end = std::chrono::steady_clock::now();
+    stepMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    allocations.push_back(PlayAllocationCount() - allocationsBefore);
+}
+
+void PlayRunner::Wait(double seconds)
+{
+    const auto frames = static_cast<long>(std::llround(seconds / frameSeconds));
+    for (long i = 0; i < frames && !application.GetWorld().HasQuit(); ++i)
+        StepFrame();
+}
+
+bool PlayRunner::Run(const std::vector<PlayCommand>& commands)
+{
+    // "allow" holds for the whole run, start-up included.
+    for (const PlayCommand& command : commands)
+        if (command.name == "allow" && !command.args.empty())
+            allowed.push_back(command.args[0]);
+    std::erase_if(unexpectedErrors, [this](const std::string& error) {
+        return std::any_of(allowed.begin(), allowed.end(),
+            [&](const std::string& text) { return error.find(text) != std::string::npos; });
+    });
+    for (const PlayCommand& command : commands) {
+        currentPlace = command.Where();
+        try {
+            Execute(command);
+        } catch (const std::exception& error) {
+            failure = command.Where() + ": " + command.name + ": " + error.what();
+            return false;
+        }
+        if (!unexpectedErrors.empty()) {
+            failure = unexpectedErrors.front();
+            return false;
+        }
+    }
+    return true;
+}
+
+void PlayRunner::Execute(const PlayCommand& command)
+{
+    const std::string& name = command.name;
+    if (name == "frames") {
+        Require(command, 1);
+        const long count = std::stol(command.args[0]);
+        for (long i = 0; i < count; ++i)
+            StepFrame();
+    } else if (name == "wait") {
+        Require(command, 1);
+        Wait(ParseSeconds(command, 0, 0));
+    } else if (name == "get") {
+        Require(command, 1);
+        std::printf("%s\n", PlayPath(command.args[0]).Get().ToJson(0).c_str());
+        std::fflush(stdout);
+    } else if (name == "set") {
+        Require(command, 2);
+        PlayPath(command.args[0]).Set(ParseValue(command.args[1]));
+    } else if (name == "expect") {
+        Require(command, 3);
+        const std::string actual = PlayPath(command.args[0]).Get().ToJson(0);
+        if (!PlayCompare::Holds(actual, PlayCompare::ParseOp(command.args[1]), command.args[2]))
+            throw std::runtime_error(
+                "wanted " + command.args[0] + " " + command.args[1] + " " + command.args[2] + ", found " + actual);
+    } else if (name == "until") {
+        Until(command);
+    } else if (name == "call") {
+        Require(command, 1);
+        if (command.args.size() > 1) {
+            const Engine::Value argument = ParseValue(command.args[1]);
+            PlayPath(command.args[0]).Call(&argument);
+        } else {
+            PlayPath(command.args[0]).Call(nullptr);
+        }
+    } else if (name == "allow") {
+        Require(command, 1);
+    } else if (name == "key") {
+        Require(command, 1);
+        const Engine::KeyCode key = Engine::KeyFromName(command.args[0]);
+        if (key == Engine::KeyCode::None)
+            throw std::runtime_error("no key is named " + command.args[0]);
+        Engine::Input::PressKey(key);
+        const double seconds = ParseSeconds(command, 1, 0);
+        if (seconds > 0)
+            Wait(seconds);
+        else
+            StepFrame();
+        Engine::Input::ReleaseKey(key);
+    } else if (name == "type") {
+        Require(command, 1);
+        Engine::Input::TypeText(command.args[0]);
+        StepFrame();
+    } else if (name == "background" || name == "foreground") {
+        application.GetWorld().SetApplicationPaused(name == "background");
+    } else if (name == "hash") {
+        Hash();
+    } else if (name == "stats") {
+        Stats();
+    } else {
+        throw std::runtime_error("unknown command");
+    }
+}
+
+void PlayRunner::Until(const PlayCommand& command)
+{
+    Require(command, 3);
+    // The JSON may be followed by a number of seconds.
+    std::string expected = command.args[2];
+    double limit = 30;
+    const std::size_t blank = expected.find_last_of(" \t");
+    if (blank != std::string::npos) {
+        const std::string tail = expected.substr(blank + 1);
+        char* end = nullptr;
+        const double seconds = std::strtod(tail.c_str(), &end);
+        if (end && *end == '\0' && !tail.empty()) {
+            limit = seconds;
+            expected = expected.substr(0, blank);
+        }
+    }
+    const PlayPath path(command.args[0]);
+    const PlayCompare::Op op = PlayCompare::ParseOp(command.args[1]);
+    const auto frames = static_cast<long>(std::llround(limit / frameSeconds));
+    std::string actual;
+    for (long i = 0; i <= frames; ++i) {
+        try {
+            actual = path.Get().ToJson(0);
+            if (PlayCompare::Holds(actual, op, expected))
+                return;
+        } catch (const std::runtime_error& error) {
+            actual = error.what();
+        }
+        StepFrame();
+    }
+    throw std::runtime_error("wanted " + command.args[0] + " " + command.args[1] + " " + expected + " within "
+        + std::to_string(limit) + " s, found " + actual);
+}
+
+void PlayRunner::Hash()
+{
+    // Every transform in hierarchy order, then every component's described fields.
+    std::string text;
+    for (Engine::Object* object : Engine::Detail::AllSceneObjects(true)) {
+        const Engine::Transform& transform = object->Transform();
+        text += object->Name();
+        text += Engine::Value::MakeArray(
+            {transform.Position().x, transform.Position().y, transform.Position().z, transform.Rotation().x,
+                transform.Rotation().y, transform.Rotation().z, transform.Rotation().w, transform.LocalScale().x,
+                transform.LocalScale().y, transform.LocalScale().z})
+                    .ToJson(0);
+        for (Engine::Component* component : object->Components())
+            if (component->Type())
+                text += component->Type()->Read(component).ToJson(0);
+    }
+    const auto digest
+        = Engine::Sha256::Compute(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    std::string hex;
+    char byte[3];
+    for (std::uint8_t b : digest) {
+        std::snprintf(byte, sizeof byte, "%02x", b);
+        hex += byte;
+    }
+    std::printf("%s\n", hex.c_str());
+    std::fflush(stdout);
+}
+
+void PlayRunner::Stats()
+{
+    double sum = 0;
+    double worst = 0;
+    for (double ms : stepMs) {
+        sum += ms;
+        worst = std::max(worst, ms);
+    }
+    std::uint64_t allocated = 0;
+    for (std::uint64_t count : allocations)
+        allocated += count;
+    const double frames = static_cast<double>(stepMs.size());
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    Engine::Value step = Engine::Value::MakeObject();
+    step.Set("mean", frames > 0 ? sum / frames : 0.0);
+    step.Set("p99", Percentile(stepMs, 0.99));
+    step.Set("max", worst);
+    Engine::Value line = Engine::Value::MakeObject();
+    line.Set("frames", static_cast<std::int64_t>(stepMs.size()));
+    line.Set("stepMs", step);
+    line.Set("allocationsPerFrame", frames > 0 ? static_cast<double>(allocated) / frames : 0.0);
+    line.Set("peakRssMb", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("%s\n", line.ToJson(0).c_str());
+    std::fflush(stdout);
+    stepMs.clear();
+    allocations.clear();
+}

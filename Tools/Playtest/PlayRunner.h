@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Tools/Playtest/PlayScript.h"
+
+namespace Engine {
+class Application;
+class SimulatedClock;
+} // namespace Engine
+
+/// Carries out a play script against the running game, frame by frame on a simulated clock.
+/// Every failure names the script line, what it wanted and what it found.
+class PlayRunner {
+public:
+    PlayRunner(Engine::Application& application, Engine::SimulatedClock& clock, int framesPerSecond);
+
+    /// Runs every command; false at the first that does not hold (the message is in Failure()).
+    bool Run(const std::vector<PlayCommand>& commands);
+    const std::string& Failure() const { return failure; }
+
+    /// Logged errors and exceptions not covered by an `allow`, first one first.
+    const std::vector<std::string>& UnexpectedErrors() const { return unexpectedErrors; }
+    /// Records a logged message; called from the log sink.
+    void OnLogged(bool isError, const std::string& message);
+
+    /// One frame of simulated time.
+    void StepFrame();
+
+private:
+    void Execute(const PlayCommand& command);
+    void Wait(double seconds);
+    void Until(const PlayCommand& command);
+    void Hash();
+    void Stats();
+
+    Engine::Application& application;
+    Engine::SimulatedClock& clock;
+    double frameSeconds;
+    std::string failure;
+    std::vector<std::string> allowed;
+    std::vector<std::string> unexpectedErrors;
+    std::string currentPlace;   ///< The line being run, for errors it causes.
+    std::vector<double> stepMs; ///< Per frame since the last `stats`.
+    std::vector<std::uint64_t> allocations;
+};
