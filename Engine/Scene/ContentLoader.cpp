@@ -486,6 +486,9 @@ void ContentLoader::LoadSceneInto(Scene& scene, const std::string& path)
         throw;
     }
     scene.loaded = true;
+    // Every object counts as active (for finding) before the first callback runs.
+    for (Object* root : roots)
+        root->RecomputeActive();
     for (Object* root : roots)
         FinishBuilding(*root);
 }
