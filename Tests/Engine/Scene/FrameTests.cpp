@@ -50,8 +50,8 @@ protected:
 
 TEST(Frame, StagesRunInOrder)
 {
+    Hooks hooks; // outlives the world, which calls it until its end
     SceneFixture fixture;
-    Hooks hooks;
     fixture.world.AddSubsystem(hooks);
     Ref<Stages> panel = Object::Create("Panel")->AddComponent<Stages>();
     panel->name = "panel";
