@@ -115,6 +115,7 @@ TEST(Content, BadContentGivesOneMessageWithFileAndPlace)
         const char* file;
         const char* place;
         const char* problem;
+        const char* reportedFile = nullptr; ///< When the fault lies in another file.
     };
     const Case cases[] = {
         {"Bad/Syntax.json", "line 4, column 22", "syntax error"},
@@ -124,20 +125,26 @@ TEST(Content, BadContentGivesOneMessageWithFileAndPlace)
         {"Bad/Dangling.json", "/objects/0/components/0/target", "dangling reference \"@A/Nobody\""},
         {"Bad/WrongReferenceType.json", "/objects/0/components/0/recorder", "wrong type"},
         {"Bad/BadOverride.json", "/objects/0/overrides/Bulb:Holder", "no component \"Holder\""},
+        {"Bad/DeepUnknownComponent.json", "/objects/0/children/1/components/0/type", "unknown component"},
         {"Bad/Missing.json", "", "cannot be read"},
+        // A broken template is reported in its own file.
+        {"Bad/UsesBadTemplate.json", "/children/0/components/0/count", "expected a whole number, found a flag",
+            "Bad/BadTemplate.json"},
     };
     for (const Case& c : cases) {
         try {
             fixture.world.Scenes().LoadSceneFile(c.file);
             ADD_FAILURE() << c.file << " loaded";
         } catch (const Engine::ContentError& error) {
-            EXPECT_EQ(error.File(), c.file);
+            EXPECT_EQ(error.File(), c.reportedFile ? c.reportedFile : c.file);
             EXPECT_EQ(error.Place(), c.place) << error.what();
             EXPECT_NE(error.Problem().find(c.problem), std::string::npos) << error.what();
         }
     }
     EXPECT_TRUE(Journal().empty()) << "a scene that fails to load runs no callback";
     EXPECT_TRUE(fixture.world.Scenes().LoadedScenes().empty());
+    // Only the lamp template stays loaded (its post and bulb); nothing half-built is left behind.
+    EXPECT_EQ(fixture.world.ObjectCount(), 2u);
 }
 
 TEST(Content, AsynchronousLoadIsDoneInALaterFrameWithANotice)
