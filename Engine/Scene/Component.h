@@ -37,6 +37,12 @@ public:
 
     /// The run-time type as reflection knows it; null for a type never described or added.
     const TypeInfo* Type() const { return TypeRegistry::Find(typeid(*this)); }
+    /// Every field of the run-time type as a value tree (an empty object for an undescribed type).
+    Value ReadFields() const;
+    /// Writes the members value names; throws ValueError naming the place of a bad one.
+    void WriteFields(const Value& value);
+    /// Indented JSON of every field.
+    std::string ToJson() const { return ReadFields().ToJson(2); }
 
 protected:
     Component() = default;

@@ -270,6 +270,17 @@ public:
 
 void ContentLoader::SetContentRoot(std::string folder) { root = std::move(folder); }
 
+void ContentLoader::DiscardUnplaced(const std::vector<Object*>& built)
+{
+    // Find them all before deleting any: deleting one frees its children.
+    std::vector<Object*> unplaced;
+    for (Object* object : built)
+        if (object->Transform().Parent() == nullptr && object->Scene() == nullptr)
+            unplaced.push_back(object);
+    for (Object* object : unplaced)
+        World::Current().Delete(*object);
+}
+
 std::string ContentLoader::ReadFile(const std::string& path)
 {
     const std::string full = !path.empty() && path[0] == '/' ? path : root + "/" + path;
@@ -408,6 +419,7 @@ Object& ContentBuilder::Build(const Value& value, const std::string& pointer, Tr
         Object& original = LoadTemplate(path);
         object = &ContentLoader::CopyTree(original, parent, nullptr);
         object->SetBuilding(true);
+        context.built.push_back(object);
         if (value.Find("components"))
             AddComponents(*object, *value.Find("components"), Pointer(pointer, "components"), context);
         if (const Value* overrides = value.Find("overrides"))
@@ -477,15 +489,15 @@ void ContentLoader::LoadSceneInto(Scene& scene, const std::string& path)
             WriteFields(pending, context);
     } catch (...) {
         // Half-built objects never had callbacks; they go at once.
-        World& world = World::Current();
         for (Object* root : roots)
             root->SetBuilding(false);
-        for (Object* object : context.built)
-            if (object->Transform().Parent() == nullptr && object->Scene() == nullptr)
-                world.Delete(*object);
+        DiscardUnplaced(context.built);
         throw;
     }
     scene.loaded = true;
+    // Every object counts as active (for finding) before the first callback runs.
+    for (Object* root : roots)
+        root->RecomputeActive();
     for (Object* root : roots)
         FinishBuilding(*root);
 }
@@ -502,8 +514,7 @@ Object& ContentLoader::LoadTemplateTree(const std::string& path)
         for (const PendingFields& pending : context.pending)
             WriteFields(pending, context);
     } catch (...) {
-        if (root)
-            World::Current().Delete(*root);
+        DiscardUnplaced(context.built);
         throw;
     }
     root->SetBuilding(false);

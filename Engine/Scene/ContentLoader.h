@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Value.h"
 
@@ -37,6 +38,9 @@ public:
     static void FinishBuilding(Object& root);
 
 private:
+    /// Deletes the parentless objects of a file that failed, with their children.
+    static void DiscardUnplaced(const std::vector<Object*>& built);
+
     static inline std::string root = ".";
 };
 

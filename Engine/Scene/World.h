@@ -33,7 +33,8 @@ public:
     static World& Current();
     static World* TryCurrent() { return current; }
 
-    /// Subsystems run in ascending order; equal keys in the order added. The world does not own them.
+    /// Subsystems run in ascending order; equal keys in the order added. The world does not own
+    /// them: each must outlive the world (it is called at quit) or be removed first.
     void AddSubsystem(Subsystem& subsystem, int order = 0);
     void RemoveSubsystem(Subsystem& subsystem);
 

@@ -52,3 +52,161 @@ TEST(Lifetime, DestroyTakesEffectAtFrameEndAndRefsGoStale)
         EXPECT_NE(std::string(error.what()).find("Recorder"), std::string::npos) << error.what();
     }
 }
+
+namespace {
+/// Deactivates its own object while being created.
+class Shy : public Engine::Behaviour {
+protected:
+    void OnCreate() override
+    {
+        Journal().push_back("shy.create");
+        Object().SetActive(false);
+    }
+    void OnEnable() override { Journal().push_back("shy.enable"); }
+    void OnDisable() override
+    {
+        Journal().push_back(std::string("shy.disable own flag ") + (Object().ActiveSelf() ? "on" : "off"));
+    }
+};
+} // namespace
+
+TEST(Lifetime, CreationMayDeactivateAndTheOwnFlagIsNewInsideDisable)
+{
+    SceneFixture fixture;
+    Ref<Object> object = Object::Create("S");
+    object->AddComponent<Shy>();
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string> {"shy.create"}));
+    object->SetActive(true);
+    object->SetActive(false);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string> {"shy.enable", "shy.disable own flag off"}));
+}
+
+TEST(Lifetime, EnableAndDisableRunDownTheSubtreeAtOnce)
+{
+    SceneFixture fixture;
+    Ref<Object> root = Object::Create("Root");
+    Ref<Object> child = Object::Create("Child", &root->Transform());
+    Ref<Object> grandchild = Object::Create("Grandchild", &child->Transform());
+    for (Object* object : {root.Get(), child.Get(), grandchild.Get()})
+        object->AddComponent<Recorder>();
+    TakeJournal();
+    root->SetActive(false);
+    EXPECT_FALSE(grandchild->ActiveInHierarchy());
+    EXPECT_TRUE(grandchild->ActiveSelf());
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string> {"Root.disable", "Child.disable", "Grandchild.disable"}));
+    child->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string> {"Root.enable"}));
+    // A disabled component keeps its object's flags and is started only once enabled.
+    Ref<Recorder> late = root->AddComponent<Recorder>();
+    late->label = "late";
+    late->SetEnabled(false);
+    fixture.Frames(1);
+    // Its label was set after its creation and enable ran inside AddComponent.
+    EXPECT_EQ(TakeJournal(),
+        (std::vector<std::string> {"Root.create", "Root.enable", "late.disable", "Root.begin", "Root.frame"}));
+    late->SetEnabled(true);
+    fixture.Frames(1);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string> {"late.enable", "late.begin", "Root.frame", "late.frame"}));
+}
+
+namespace {
+/// Counts its routine's steps.
+class Walker : public Engine::Behaviour {
+public:
+    int steps = 0;
+    Engine::RoutineHandle walk;
+    Engine::Routine Walk()
+    {
+        for (;;) {
+            ++steps;
+            co_await Engine::NextFrame();
+        }
+    }
+};
+} // namespace
+
+TEST(Lifetime, DeactivationEndsRoutinesForGoodDisablingDoesNot)
+{
+    SceneFixture fixture;
+    Ref<Object> object = Object::Create("W");
+    Ref<Walker> walker = object->AddComponent<Walker>();
+    walker->walk = walker->StartRoutine(walker->Walk());
+    walker->SetEnabled(false);
+    fixture.Frames(2);
+    EXPECT_EQ(walker->steps, 3) << "a disabled component's routine goes on";
+    EXPECT_TRUE(walker->walk.IsRunning());
+    object->SetActive(false);
+    EXPECT_FALSE(walker->walk.IsRunning());
+    object->SetActive(true);
+    walker->SetEnabled(true);
+    fixture.Frames(2);
+    EXPECT_EQ(walker->steps, 3);
+    // Hosted on another object: its routine follows that host.
+    Ref<Object> host = Object::Create("Host");
+    Ref<Walker> hostWalker = host->AddComponent<Walker>();
+    const Engine::RoutineHandle hosted = hostWalker->StartRoutine(walker->Walk());
+    host->SetActive(false);
+    EXPECT_FALSE(hosted.IsRunning());
+    EXPECT_FALSE(hostWalker->StartRoutine(walker->Walk()).IsRunning()) << "an inactive host starts nothing";
+}
+
+TEST(Lifetime, QuitComesBeforeAnyDestruction)
+{
+    {
+        SceneFixture fixture;
+        Object::Create("A")->AddComponent<Recorder>();
+        Object::Create("B")->AddComponent<Recorder>();
+        fixture.Frames(1);
+        TakeJournal();
+    }
+    EXPECT_EQ(TakeJournal(),
+        (std::vector<std::string> {"A.quit", "B.quit", "A.disable", "A.destroy", "B.disable", "B.destroy"}));
+}
+
+TEST(Lifetime, HierarchySearchesAndSiblingOrder)
+{
+    SceneFixture fixture;
+    Ref<Object> root = Object::Create("Root");
+    Ref<Object> a = Object::Create("A", &root->Transform());
+    Ref<Object> b = Object::Create("B", &root->Transform());
+    Ref<Object> c = Object::Create("C", &root->Transform());
+    Ref<Recorder> inB = b->AddComponent<Recorder>();
+    Ref<Recorder> inC = c->AddComponent<Recorder>();
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), inB);
+    EXPECT_EQ(root->GetComponentsInChildren<Engine::Behaviour>().size(), 2u) << "found by base class";
+    EXPECT_EQ(c->GetComponentInParent<Recorder>(), inC) << "self first";
+    b->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), inC);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), inB);
+    root->SetActive(false);
+    EXPECT_FALSE(root->GetComponentInChildren<Recorder>());
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), inB) << "also under an inactive root";
+
+    c->Transform().SetAsFirstSibling();
+    EXPECT_EQ(c->Transform().SiblingIndex(), 0);
+    EXPECT_EQ(a->Transform().SiblingIndex(), 1);
+    a->Transform().SetSiblingIndex(99);
+    EXPECT_EQ(a->Transform().SiblingIndex(), 2);
+    EXPECT_EQ(&root->Transform().GetChild(1), &b->Transform());
+}
+
+TEST(Lifetime, ReparentingKeepsTheWorldPose)
+{
+    SceneFixture fixture;
+    Ref<Object> parent = Object::Create("Parent");
+    parent->Transform().SetPosition({5, 0, 0});
+    parent->Transform().SetRotation(Engine::Quaternion::Euler(0, 90, 0));
+    parent->Transform().SetLocalScale({2, 2, 2});
+    Ref<Object> child = Object::Create("Child");
+    child->Transform().SetPosition({1, 2, 3});
+    child->Transform().SetParent(&parent->Transform());
+    EXPECT_EQ(child->Transform().Position(), Engine::Vector3(1, 2, 3));
+    EXPECT_TRUE(child->Transform().Rotation() == Engine::Quaternion::Identity());
+    EXPECT_EQ(child->Transform().LossyScale(), Engine::Vector3(1, 1, 1));
+    parent->Transform().SetPosition({6, 0, 0});
+    EXPECT_EQ(child->Transform().Position(), Engine::Vector3(2, 2, 3));
+    child->Transform().SetParent(nullptr, false);
+    EXPECT_EQ(child->Transform().Position(), child->Transform().LocalPosition());
+    EXPECT_EQ(child->Scene(), parent->Scene());
+}

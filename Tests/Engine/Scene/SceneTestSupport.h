@@ -60,3 +60,17 @@ protected:
     void OnDestroy() override { Note("destroy"); }
     void OnApplicationQuit() override { Note("quit"); }
 };
+
+/// Holds references, for copying and content tests.
+class Holder : public Engine::Behaviour {
+public:
+    static void Describe(Engine::TypeBuilder<Holder>& type)
+    {
+        type.Field("target", &Holder::target);
+        type.Field("recorder", &Holder::recorder);
+        type.Field("count", &Holder::count);
+    }
+    Engine::Ref<Engine::Object> target;
+    Engine::Ref<Recorder> recorder;
+    int count = 0;
+};
