@@ -26,6 +26,14 @@ Color Around(const Image& image, int x, int y)
 
 } // namespace
 
+TEST(RenderFrame, NoContextIsOneClearError)
+{
+    // Before any window opens there is no current context.
+    std::string error;
+    EXPECT_EQ(Renderer::Create(error), nullptr);
+    EXPECT_EQ(error, "No OpenGL ES 3.0 context is current");
+}
+
 TEST(RenderFrame, OffscreenContextIsEs3)
 {
     OPEN_GL_OR_SKIP(gl);
@@ -170,6 +178,23 @@ TEST(RenderFrame, MaterialsBlendAndQueueAsAsked)
     renderer.Draw(scene.panel, late, Matrix4x4::Translate({0, 0, 5}));
     renderer.Draw(scene.panel, PanelScene::Unlit(Color(1, 0, 0)), Matrix4x4::Translate({0, 0, 5}));
     ExpectColor(scene.Centre(renderer), Color(1, 1, 0), "queue");
+}
+
+TEST(RenderFrame, SwitchesChooseTheShaderVariant)
+{
+    OPEN_GL_OR_SKIP(gl);
+    Renderer& renderer = *gl.renderer;
+    PanelScene scene;
+    auto painted = MeshShapes::Box({6, 6, 0.1f});
+    painted->SetColors(std::vector<Color>(painted->VertexCount(), Color(1, 0, 0)));
+    auto material = PanelScene::Unlit(Color::White());
+    for (bool on : {false, true}) {
+        material->SetSwitch("VERTEX_COLOR", on);
+        scene.Begin(renderer);
+        renderer.Draw(painted, material, Matrix4x4::Translate({0, 0, 5}));
+        ExpectColor(scene.Centre(renderer), on ? Color(1, 0, 0) : Color(1, 1, 1), on ? "vertex colours" : "plain");
+    }
+    EXPECT_TRUE(renderer.LastError().empty()) << renderer.LastError();
 }
 
 TEST(RenderFrame, TextureOffsetAndScalePickTheTexel)
