@@ -21,8 +21,8 @@ namespace {
 /// A world with a render system, a camera at (0, 2, 0) looking along +z and a sun.
 struct RenderWorld {
     SimulatedClock clock;
+    RenderSystem system; ///< Before the world, which calls it while it shuts down.
     World world {clock};
-    RenderSystem system;
     Ref<Camera> camera;
 
     explicit RenderWorld(Renderer* renderer = nullptr)
