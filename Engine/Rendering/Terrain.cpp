@@ -11,27 +11,35 @@ void Terrain::Describe(TypeBuilder<Terrain>& type)
     type.Field("samples", &Terrain::samples);
 }
 
-TerrainData& Terrain::Data()
+const TerrainData& Terrain::Data() const
 {
     if (!data)
         data = std::make_shared<TerrainData>(samples, samples, size);
     return *data;
 }
 
+TerrainData& Terrain::EditData()
+{
+    Data();
+    changed = true;
+    meshesStale = true;
+    return *data;
+}
+
 void Terrain::SetData(std::shared_ptr<TerrainData> value)
 {
     data = std::move(value);
-    chunks.clear();
-    material.reset();
+    changed = true;
+    meshesStale = true;
 }
 
-float Terrain::HeightAt(Vector3 worldPoint)
+float Terrain::HeightAt(Vector3 worldPoint) const
 {
     const Vector3 corner = Transform().Position();
     return corner.y + Data().HeightAt(worldPoint.x - corner.x, worldPoint.z - corner.z);
 }
 
-Vector3 Terrain::NormalAt(Vector3 worldPoint)
+Vector3 Terrain::NormalAt(Vector3 worldPoint) const
 {
     const Vector3 corner = Transform().Position();
     return Data().NormalAt(worldPoint.x - corner.x, worldPoint.z - corner.z);
@@ -39,25 +47,28 @@ Vector3 Terrain::NormalAt(Vector3 worldPoint)
 
 Bounds Terrain::WorldBounds() const
 {
-    const Vector2 extent = Size();
-    float low = 0, high = 0;
-    if (data)
-        for (int z = 0; z < data->SamplesZ(); ++z)
-            for (int x = 0; x < data->SamplesX(); ++x) {
-                low = std::fmin(low, data->SampleHeight(x, z));
-                high = std::fmax(high, data->SampleHeight(x, z));
+    const TerrainData& heights = Data();
+    if (changed) {
+        lowest = highest = heights.SampleHeight(0, 0);
+        for (int z = 0; z < heights.SamplesZ(); ++z)
+            for (int x = 0; x < heights.SamplesX(); ++x) {
+                lowest = std::fmin(lowest, heights.SampleHeight(x, z));
+                highest = std::fmax(highest, heights.SampleHeight(x, z));
             }
+        changed = false;
+    }
     const Vector3 corner = Transform().Position();
-    Bounds bounds(corner + Vector3(0, low, 0), Vector3::Zero());
-    bounds.Encapsulate(corner + Vector3(extent.x, high, extent.y));
+    Bounds bounds(corner + Vector3(0, lowest, 0), Vector3::Zero());
+    bounds.Encapsulate(corner + Vector3(heights.Size().x, highest, heights.Size().y));
     return bounds;
 }
 
 void Terrain::Submit(Renderer& renderer)
 {
-    if (chunks.empty()) {
+    if (meshesStale) {
         chunks = Data().BuildChunks();
         material = Data().CreateMaterial();
+        meshesStale = false;
     }
     const Matrix4x4 place = Matrix4x4::Translate(Transform().Position());
     for (const MeshRef& chunk : chunks)

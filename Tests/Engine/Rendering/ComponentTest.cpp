@@ -222,4 +222,7 @@ TEST(RenderComponents, TerrainCornerIsAtItsPosition)
     const Bounds bounds = terrain->WorldBounds();
     EXPECT_EQ(bounds.Min(), Vector3(100, 1, 50));
     EXPECT_EQ(bounds.Max(), Vector3(110, 5, 60));
+    // Heights changed through EditData move the bounds too.
+    terrain->EditData().SetSampleHeight(0, 0, -3);
+    EXPECT_EQ(terrain->WorldBounds().Min(), Vector3(100, -2, 50));
 }
