@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Engine {
@@ -110,6 +111,22 @@ Color ToDisplay(Vector4 linear)
     const float g = 1.0f / 2.2f;
     return {std::pow(std::fmax(linear.x, 0.0f), g), std::pow(std::fmax(linear.y, 0.0f), g),
         std::pow(std::fmax(linear.z, 0.0f), g), linear.w};
+}
+
+/// Grey, grey and alpha, or RGB pixels as RGBA.
+Image ExpandToRgba(int width, int height, int channels, const std::vector<unsigned char>& bytes)
+{
+    Image image(width, height);
+    std::vector<std::uint8_t>& out = image.Pixels();
+    for (std::size_t i = 0; i < out.size() / 4; ++i) {
+        const unsigned char* in = bytes.data() + i * channels;
+        const bool grey = channels < 3;
+        out[i * 4] = in[0];
+        out[i * 4 + 1] = grey ? in[0] : in[1];
+        out[i * 4 + 2] = grey ? in[0] : in[2];
+        out[i * 4 + 3] = channels == 2 ? in[1] : channels == 4 ? in[3] : 255;
+    }
+    return image;
 }
 
 MaterialRef ReadMaterial(const tinygltf::Model& file, int index, std::vector<TextureRef>& textures)
@@ -228,11 +245,12 @@ bool ModelData::Load(const std::string& path, std::string& error)
         Image image;
         if (texture.source >= 0 && texture.source < static_cast<int>(file.images.size())) {
             const tinygltf::Image& source = file.images[texture.source];
-            if (source.component == 4 && source.bits == 8 && source.width > 0 && source.height > 0
-                && source.image.size() == static_cast<std::size_t>(source.width) * source.height * 4) {
-                image = Image(source.width, source.height);
-                image.Pixels() = source.image;
-            }
+            const int channels = source.component;
+            const std::size_t pixelCount
+                = static_cast<std::size_t>(std::max(source.width, 0)) * std::max(source.height, 0);
+            if (source.bits == 8 && channels >= 1 && channels <= 4 && pixelCount > 0
+                && source.image.size() == pixelCount * channels)
+                image = ExpandToRgba(source.width, source.height, channels, source.image);
         }
         textures.push_back(Texture::FromImage(std::move(image)));
     }

@@ -26,6 +26,14 @@ Color Around(const Image& image, int x, int y)
 
 } // namespace
 
+TEST(RenderFrame, NoContextIsOneClearError)
+{
+    // Before any window opens there is no current context.
+    std::string error;
+    EXPECT_EQ(Renderer::Create(error), nullptr);
+    EXPECT_EQ(error, "No OpenGL ES 3.0 context is current");
+}
+
 TEST(RenderFrame, OffscreenContextIsEs3)
 {
     OPEN_GL_OR_SKIP(gl);
@@ -170,6 +178,74 @@ TEST(RenderFrame, MaterialsBlendAndQueueAsAsked)
     renderer.Draw(scene.panel, late, Matrix4x4::Translate({0, 0, 5}));
     renderer.Draw(scene.panel, PanelScene::Unlit(Color(1, 0, 0)), Matrix4x4::Translate({0, 0, 5}));
     ExpectColor(scene.Centre(renderer), Color(1, 1, 0), "queue");
+}
+
+TEST(RenderFrame, SwitchesChooseTheShaderVariant)
+{
+    OPEN_GL_OR_SKIP(gl);
+    Renderer& renderer = *gl.renderer;
+    PanelScene scene;
+    auto painted = MeshShapes::Box({6, 6, 0.1f});
+    painted->SetColors(std::vector<Color>(painted->VertexCount(), Color(1, 0, 0)));
+    auto material = PanelScene::Unlit(Color::White());
+    for (bool on : {false, true}) {
+        material->SetSwitch("VERTEX_COLOR", on);
+        scene.Begin(renderer);
+        renderer.Draw(painted, material, Matrix4x4::Translate({0, 0, 5}));
+        ExpectColor(scene.Centre(renderer), on ? Color(1, 0, 0) : Color(1, 1, 1), on ? "vertex colours" : "plain");
+    }
+    // The other switches build too, alone and together.
+    for (const char* name : {"OCCLUSION", "NO_FOG"}) {
+        auto lit = Material::Create();
+        lit->SetSwitch(name, true);
+        lit->SetSwitch("VERTEX_COLOR", true);
+        scene.Begin(renderer);
+        renderer.Draw(painted, lit, Matrix4x4::Translate({0, 0, 5}));
+        scene.Centre(renderer);
+    }
+    EXPECT_TRUE(renderer.LastError().empty()) << renderer.LastError();
+}
+
+TEST(RenderFrame, GpuSkinningMatchesTheBakedPose)
+{
+    OPEN_GL_OR_SKIP(gl);
+    Renderer& renderer = *gl.renderer;
+    DemoScene scene;
+    renderer.SetMultisampling(0);
+    renderer.SetShadows(false);
+    std::vector<Matrix4x4> bones;
+    Matrix4x4 bone = Matrix4x4::Identity();
+    for (int b = 0; b < 3; ++b) {
+        bone = bone * Matrix4x4::Translate({0, b == 0 ? 0.0f : 1.5f, 0})
+            * Matrix4x4::Rotate(Quaternion::Euler(10, 0, -30));
+        bones.push_back(bone);
+    }
+    const std::vector<Matrix4x4> palette = SkinningPalette(bones, scene.tube->BindPoses());
+    const MeshRef baked = scene.tube->BakePose(palette);
+    CameraView camera;
+    camera.position = {0, 2.5f, -7};
+    const Matrix4x4 place = Matrix4x4::Identity();
+
+    renderer.BeginFrame(camera, 0);
+    renderer.DrawSkinned(scene.tube, scene.tubeMaterial, place, palette);
+    renderer.EndFrame();
+    const Image gpu = renderer.ReadPixels();
+    renderer.BeginFrame(camera, 0);
+    renderer.Draw(baked, scene.tubeMaterial, place);
+    renderer.EndFrame();
+    const Image cpu = renderer.ReadPixels();
+
+    int differing = 0, covered = 0;
+    const Color sky = gpu.GetPixel(0, 0);
+    for (int y = 0; y < gpu.Height(); ++y)
+        for (int x = 0; x < gpu.Width(); ++x) {
+            const Color a = gpu.GetPixel(x, y), b = cpu.GetPixel(x, y);
+            covered += std::fabs(a.r - sky.r) > 0.1f ? 1 : 0;
+            differing += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f ? 1 : 0;
+        }
+    EXPECT_GT(covered, 2000) << "the tube should fill a good part of the frame";
+    // Only edge pixels may round differently.
+    EXPECT_LT(differing, covered / 50);
 }
 
 TEST(RenderFrame, TextureOffsetAndScalePickTheTexel)

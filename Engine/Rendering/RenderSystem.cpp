@@ -1,0 +1,68 @@
+#include "Engine/Rendering/RenderSystem.h"
+
+#include "Engine/Core/Time.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Renderable.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Scene/Transform.h"
+
+namespace Engine {
+
+RenderSystem::RenderSystem(Renderer* renderer_)
+    : renderer(renderer_)
+{
+    if (renderer)
+        Camera::SetPixelSize(renderer->RenderWidth(), renderer->RenderHeight());
+}
+
+DebugDraw& RenderSystem::Debug() { return renderer ? renderer->Debug() : headlessDebug; }
+
+void RenderSystem::Present()
+{
+    if (renderer)
+        Camera::SetPixelSize(renderer->RenderWidth(), renderer->RenderHeight());
+    UpdateVisibility();
+    if (renderer)
+        Draw();
+    else
+        headlessDebug.Clear();
+}
+
+void RenderSystem::UpdateVisibility()
+{
+    const Camera* camera = Camera::Main();
+    const Frustum frustum = camera ? camera->View().ViewFrustum() : Frustum();
+    // A copy: nothing here enables or disables, but the list must not move under the walk.
+    const std::vector<Renderable*> renderables = Renderable::Enabled();
+    for (Renderable* renderable : renderables)
+        renderable->visible = camera && renderable->HasContent() && frustum.Intersects(renderable->WorldBounds());
+}
+
+void RenderSystem::Draw()
+{
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return;
+    renderer->environment = environment;
+    if (const Light* sun = Light::Sun()) {
+        renderer->environment.sunDirection = sun->Transform().Forward();
+        renderer->environment.sunColor = sun->color;
+        renderer->environment.sunIntensity = sun->intensity;
+        renderer->environment.ambientSky = sun->skyColor;
+        renderer->environment.ambientGround = sun->groundColor;
+        renderer->SetShadows(sun->shadows);
+    } else {
+        renderer->environment.sunIntensity = 0;
+        renderer->SetShadows(false);
+    }
+    renderer->BeginFrame(camera->View(), Time::GameTime());
+    const std::vector<Renderable*> renderables = Renderable::Enabled();
+    for (Renderable* renderable : renderables)
+        if (renderable->HasContent())
+            renderable->Submit(*renderer);
+    renderer->EndFrame();
+    stats = renderer->Stats();
+}
+
+} // namespace Engine

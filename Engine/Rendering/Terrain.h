@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Renderable.h"
+#include "Engine/Rendering/TerrainData.h"
+
+namespace Engine {
+
+/// The ground: a height grid whose corner is at its object's position, world (0, 0) for a terrain
+/// at the origin, spreading over size along +x and +z.
+class Terrain final : public Renderable {
+public:
+    static void Describe(TypeBuilder<Terrain>& type);
+
+    /// Extent in units along x and z.
+    Vector2 Size() const { return data ? data->Size() : size; }
+    /// The heights and splat map; a flat grid of the configured size until one is given.
+    const TerrainData& Data() const;
+    /// The same, to change: the meshes and bounds are remade on the next frame.
+    TerrainData& EditData();
+    void SetData(std::shared_ptr<TerrainData> value);
+
+    /// World height of the ground under a world point, clamped at the edges.
+    float HeightAt(Vector3 worldPoint) const;
+    /// The ground's upward normal under a world point.
+    Vector3 NormalAt(Vector3 worldPoint) const;
+
+    Bounds WorldBounds() const override;
+    bool HasContent() const override { return true; }
+    void Submit(Renderer& renderer) override;
+
+private:
+    Vector2 size = {1000, 1000}; ///< Units, used until data is given.
+    int samples = 257;           ///< Heights per side of a flat default grid.
+    mutable std::shared_ptr<TerrainData> data;
+    std::vector<MeshRef> chunks; ///< Built from data on first draw.
+    MaterialRef material;
+    mutable float lowest = 0; ///< Lowest and highest sample, kept while heights stay.
+    mutable float highest = 0;
+    mutable bool changed = true; ///< Heights changed since the bounds were measured.
+    bool meshesStale = true;     ///< Heights or splat changed since the meshes were made.
+};
+
+} // namespace Engine
