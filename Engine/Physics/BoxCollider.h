@@ -18,7 +18,7 @@ protected:
     ColliderShape BuildShape() const override;
 
 private:
-    Vector3 size{1, 1, 1}; ///< Full edge lengths, in units.
+    Vector3 size {1, 1, 1}; ///< Full edge lengths, in units.
     Vector3 center;
 };
 

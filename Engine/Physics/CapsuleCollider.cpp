@@ -11,10 +11,7 @@ void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type)
     type.Field("center", &CapsuleCollider::center);
 }
 
-ColliderShape CapsuleCollider::BuildShape() const
-{
-    return ColliderShape::Capsule(radius, height, direction, center);
-}
+ColliderShape CapsuleCollider::BuildShape() const { return ColliderShape::Capsule(radius, height, direction, center); }
 
 void CapsuleCollider::SetRadius(float value)
 {

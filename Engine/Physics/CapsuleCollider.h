@@ -25,8 +25,8 @@ protected:
 
 private:
     float radius = 0.5f; ///< Units.
-    float height = 2;     ///< Units, caps included.
-    int direction = 1;    ///< Axis: 0 = x, 1 = y, 2 = z.
+    float height = 2;    ///< Units, caps included.
+    int direction = 1;   ///< Axis: 0 = x, 1 = y, 2 = z.
     Vector3 center;
 };
 

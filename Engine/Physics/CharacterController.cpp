@@ -53,7 +53,7 @@ void CharacterController::ApplySettings()
     if (!mover)
         return;
     const Vector3 scale = Transform().LossyScale();
-    const Vector3 size{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+    const Vector3 size {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
     mover->SetRadius(radius * std::fmax(size.x, size.z));
     mover->SetHeight(height * size.y);
     mover->SetCenter(Vector3::Scale(center, scale));
@@ -89,8 +89,8 @@ std::uint32_t CharacterController::Move(Vector3 displacement)
     const std::vector<Component*> receivers = Object().Components();
     const Ref<CharacterController> self(this);
     for (const ControllerHit& hit : hits) {
-        const ControllerColliderHit info{
-            self, Ref<Collider>(Collider::FromBody(hit.body)), hit.point, hit.normal, hit.moveDirection, hit.moveLength};
+        const ControllerColliderHit info {self, Ref<Collider>(Collider::FromBody(hit.body)), hit.point, hit.normal,
+            hit.moveDirection, hit.moveLength};
         for (Component* component : receivers) {
             auto* handler = dynamic_cast<IControllerHitHandler*>(component);
             if (!handler || component->IsDestroying())

@@ -60,7 +60,7 @@ private:
     float slopeLimit = 45;   ///< Degrees.
     float stepOffset = 0.3f; ///< Units.
     float skinWidth = 0.08f; ///< Units.
-    Bounds worldBounds{Vector3::Zero(), {2e5f, 2e5f, 2e5f}};
+    Bounds worldBounds {Vector3::Zero(), {2e5f, 2e5f, 2e5f}};
     std::unique_ptr<CapsuleMover> mover;
     std::uint32_t lastFlags = 0;
 };

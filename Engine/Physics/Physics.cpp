@@ -41,8 +41,8 @@ Vector3 Physics::Gravity() { return PhysicsSystem::Current().Bodies().Gravity();
 void Physics::SetGravity(Vector3 value) { PhysicsSystem::Current().Bodies().SetGravity(value); }
 void Physics::SyncTransforms() { PhysicsSystem::Current().SyncTransforms(); }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, std::uint32_t mask,
-    QueryTriggers triggers)
+bool Physics::Raycast(
+    Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, std::uint32_t mask, QueryTriggers triggers)
 {
     BodyHit found;
     const bool any = SyncedWorld().Raycast(origin, direction, found, maxDistance, mask, triggers);
@@ -56,8 +56,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std:
     return SyncedWorld().Raycast(origin, direction, found, maxDistance, mask, triggers);
 }
 
-std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-    std::uint32_t mask, QueryTriggers triggers)
+std::vector<RaycastHit> Physics::SphereCastAll(
+    Vector3 origin, float radius, Vector3 direction, float maxDistance, std::uint32_t mask, QueryTriggers triggers)
 {
     std::vector<RaycastHit> hits;
     for (const BodyHit& hit : SyncedWorld().SphereCastAll(origin, radius, direction, maxDistance, mask, triggers))
@@ -80,7 +80,7 @@ std::vector<Ref<Collider>> Physics::OverlapBox(
 int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Ref<Collider>> results,
     Quaternion rotation, std::uint32_t mask, QueryTriggers triggers)
 {
-    std::array<PhysicsBody*, 64> found{};
+    std::array<PhysicsBody*, 64> found {};
     const std::size_t room = std::min(results.size(), found.size());
     const int count = SyncedWorld().OverlapBox(
         center, halfExtents, rotation, std::span<PhysicsBody*>(found.data(), room), mask, triggers);

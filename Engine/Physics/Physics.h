@@ -34,8 +34,8 @@ public:
     /// The nearest hit; a miss leaves the zero point. A ray starting on a surface hits it at distance 0.
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
         std::uint32_t mask = AllLayers, QueryTriggers triggers = QueryTriggers::Collide);
-    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
-        std::uint32_t mask = AllLayers, QueryTriggers triggers = QueryTriggers::Collide);
+    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity, std::uint32_t mask = AllLayers,
+        QueryTriggers triggers = QueryTriggers::Collide);
     /// Every collider the sphere meets, nearest first; those it starts in have distance 0.
     static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
         float maxDistance = Infinity, std::uint32_t mask = AllLayers, QueryTriggers triggers = QueryTriggers::Collide);

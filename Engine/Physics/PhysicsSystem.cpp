@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Collision.h"
 #include "Engine/Physics/ICollisionHandler.h"
@@ -17,15 +18,19 @@ namespace Engine {
 
 namespace {
 
-/// The components a contact of this collider is told to: its object's, then its rigid body's object's.
+/// The components a contact of this collider is told to: its object's, then those of its rigid body's
+/// object, or of a character controller's root, when that is another object.
 std::vector<Component*> Receivers(const Collider& collider)
 {
     std::vector<Component*> receivers = collider.Object().Components();
-    if (const Ref<Rigidbody> rigidbody = collider.GetComponentInParent<Rigidbody>(true)) {
-        if (&rigidbody->Object() != &collider.Object()) {
-            const std::vector<Component*> more = rigidbody->Object().Components();
-            receivers.insert(receivers.end(), more.begin(), more.end());
-        }
+    const Object* more = nullptr;
+    if (dynamic_cast<const CharacterController*>(&collider))
+        more = &collider.Transform().Root().Object();
+    else if (const Ref<Rigidbody> rigidbody = collider.GetComponentInParent<Rigidbody>(true))
+        more = &rigidbody->Object();
+    if (more && more != &collider.Object()) {
+        const std::vector<Component*> extra = more->Components();
+        receivers.insert(receivers.end(), extra.begin(), extra.end());
     }
     return receivers;
 }
@@ -148,7 +153,7 @@ void PhysicsSystem::OnCollision(const CollisionEvent& event)
     Collider* other = Collider::FromBody(event.other);
     if (!self || !other)
         return;
-    const Collision collision{other, other->AttachedRigidbody(), event.contacts, event.relativeVelocity};
+    const Collision collision {other, other->AttachedRigidbody(), event.contacts, event.relativeVelocity};
     Tell<ICollisionHandler>(Receivers(*self), [&](ICollisionHandler& handler) {
         switch (event.phase) {
         case ContactPhase::Enter:

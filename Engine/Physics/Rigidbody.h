@@ -38,10 +38,10 @@ private:
     PhysicsBody* MainBody() const;
     void Apply();
 
-    float mass = 1;          ///< Kilograms, more or less; only ratios matter.
+    float mass = 1; ///< Kilograms, more or less; only ratios matter.
     bool useGravity = true;
     bool isKinematic = false;
-    bool gone = false;       ///< Being destroyed: its colliders turn static.
+    bool gone = false; ///< Being destroyed: its colliders turn static.
 };
 
 } // namespace Engine

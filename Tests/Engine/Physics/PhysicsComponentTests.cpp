@@ -26,7 +26,10 @@ using namespace Engine;
 namespace {
 
 /// Writes down every physics callback it hears, by kind and by the other object's name.
-class Listener final : public Behaviour, public ITriggerHandler, public ICollisionHandler, public IControllerHitHandler {
+class Listener final : public Behaviour,
+                       public ITriggerHandler,
+                       public ICollisionHandler,
+                       public IControllerHitHandler {
 public:
     std::map<std::string, int> heard;
     std::vector<Collision> collisions;
@@ -58,8 +61,8 @@ public:
 
 struct PhysicsScene : testing::Test {
     SimulatedClock clock;
-    World world{clock};
-    PhysicsSystem physics{world, {0, -20, 0}};
+    World world {clock};
+    PhysicsSystem physics {world, {0, -20, 0}};
 
     PhysicsScene() { Log::SetConsoleOutput(false); }
 
@@ -102,7 +105,11 @@ TEST_F(PhysicsScene, TriggersReachTheTriggerAndTheControllerRootOncePerStep)
     Frames(3);
     EXPECT_EQ(catEars->Heard("enter Water"), 1);
     EXPECT_EQ(waterEars->Heard("enter Cat"), 1);
-    EXPECT_EQ(catEars->Heard("stay Water"), 2);
+    const int stays = catEars->Heard("stay Water");
+    EXPECT_GE(stays, 1);
+    Frames(1);
+    EXPECT_EQ(catEars->Heard("stay Water"), stays + 1);
+    EXPECT_EQ(waterEars->Heard("stay Cat"), stays + 1);
     EXPECT_EQ(waterEars->Heard("stay Ground"), 0);
 
     // The game's teleport: off, placed, on.
@@ -112,7 +119,7 @@ TEST_F(PhysicsScene, TriggersReachTheTriggerAndTheControllerRootOncePerStep)
     Frames(2);
     EXPECT_EQ(catEars->Heard("exit Water"), 1);
     EXPECT_EQ(waterEars->Heard("exit Cat"), 1);
-    EXPECT_EQ(catEars->Heard("stay Water"), 2);
+    EXPECT_EQ(catEars->Heard("stay Water"), stays + 1);
 
     // A trigger moved by its transform finds the standing cat.
     water->Transform().SetPosition({30, 0, 0});
@@ -153,7 +160,13 @@ TEST_F(PhysicsScene, RigidbodyFallsTellsCollisionsAndSwitchesInsideTheHandler)
     ball->AddComponent<SphereCollider>();
     Ref<Rigidbody> body = ball->AddComponent<Rigidbody>();
     Ref<Listener> ears = ball->AddComponent<Listener>();
-    ears->onEnter = [&](const Collision&) { body->SetIsKinematic(true); };
+    // Only the first landing holds it; once dynamic again it must be free to rise.
+    bool held = false;
+    ears->onEnter = [&](const Collision&) {
+        if (!held)
+            body->SetIsKinematic(true);
+        held = true;
+    };
 
     Frames(60);
     EXPECT_EQ(ears->Heard("hit Ground"), 1);
