@@ -23,7 +23,7 @@ enum class BodyMotion {
 };
 
 /// One hit of a ray or a sweep. A miss leaves every field zero and no body.
-struct RaycastHit {
+struct BodyHit {
     Vector3 point;
     Vector3 normal;
     float distance = 0;

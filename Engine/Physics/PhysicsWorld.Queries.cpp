@@ -80,7 +80,7 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
 /// Keeps the nearest hit of every body met by a sweep.
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     QueryFilter filter;
-    std::vector<std::pair<PhysicsBody*, RaycastHit>> hits;
+    std::vector<std::pair<PhysicsBody*, BodyHit>> hits;
 
     explicit SweepCallback(QueryFilter filter_)
         : filter(filter_)
@@ -95,7 +95,7 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         const btVector3 normal = normalInWorldSpace
             ? result.m_hitNormalLocal
             : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        RaycastHit hit {FromBt(result.m_hitPointLocal), FromBt(normal).Normalized(), result.m_hitFraction, body};
+        BodyHit hit {FromBt(result.m_hitPointLocal), FromBt(normal).Normalized(), result.m_hitFraction, body};
         auto found = std::find_if(hits.begin(), hits.end(), [body](const auto& entry) { return entry.first == body; });
         if (found == hits.end())
             hits.emplace_back(body, hit);
@@ -106,9 +106,9 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     }
 };
 
-void SortHits(std::vector<RaycastHit>& hits)
+void SortHits(std::vector<BodyHit>& hits)
 {
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    std::sort(hits.begin(), hits.end(), [](const BodyHit& a, const BodyHit& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.body->Id() < b.body->Id();
     });
 }
@@ -121,7 +121,7 @@ void SortBodies(std::span<PhysicsBody*> bodies)
 
 } // namespace
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, std::uint32_t mask,
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, BodyHit& hit, float maxDistance, std::uint32_t mask,
     QueryTriggers triggers) const
 {
     hit = {};
@@ -142,10 +142,10 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     return hit.body != nullptr;
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+std::vector<BodyHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
     std::uint32_t mask, QueryTriggers triggers) const
 {
-    std::vector<RaycastHit> hits;
+    std::vector<BodyHit> hits;
     const Vector3 unit = direction.Normalized();
     const float length = std::min(maxDistance, LongestQuery);
     if (unit == Vector3::Zero() || !(length >= 0) || !(radius > 0) || !origin.IsFinite())

@@ -134,6 +134,12 @@ void PhysicsWorld::EndPairsOf(PhysicsBody& body)
 
 void PhysicsWorld::Step()
 {
+    Simulate();
+    DeliverEvents();
+}
+
+void PhysicsWorld::Simulate()
+{
     impl->world.stepSimulation(FixedStep, 0, FixedStep);
     const btCollisionObjectArray& objects = impl->world.getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
@@ -141,7 +147,6 @@ void PhysicsWorld::Step()
         if (body && Simulated(*body))
             body->SyncFromSimulation();
     }
-    DeliverEvents();
 }
 
 void PhysicsWorld::DeliverEvents()

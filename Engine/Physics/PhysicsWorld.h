@@ -49,16 +49,19 @@ public:
 
     /// Advances the simulation by FixedStep and reports the events.
     void Step();
+    /// The two halves of Step, for a frame loop that runs other work between them.
+    void Simulate();
+    void DeliverEvents();
 
     std::function<void(const TriggerEvent&)> onTrigger;
     std::function<void(const CollisionEvent&)> onCollision;
 
     /// The nearest hit along the ray. A ray that starts on a surface hits it at distance 0.
-    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
+    bool Raycast(Vector3 origin, Vector3 direction, BodyHit& hit, float maxDistance = Infinity,
         std::uint32_t mask = PhysicsLayers::AllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
     /// Every body the sphere meets along its way, nearest first. Bodies it overlaps at the start have
     /// distance 0 and a normal against the direction.
-    std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+    std::vector<BodyHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
         std::uint32_t mask = PhysicsLayers::AllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
     /// Bodies that touch or overlap the sphere, by id.
     std::vector<PhysicsBody*> OverlapSphere(Vector3 center, float radius, std::uint32_t mask = PhysicsLayers::AllLayers,
@@ -79,7 +82,6 @@ private:
     std::uint32_t Register(PhysicsBody& body);
     void Unregister(PhysicsBody& body);
     void EndPairsOf(PhysicsBody& body);
-    void DeliverEvents();
 
     std::unique_ptr<Detail::WorldImpl> impl;
 };

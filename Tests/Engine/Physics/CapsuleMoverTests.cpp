@@ -185,7 +185,7 @@ TEST(CapsuleMoverTest, TwoMovesInOneFrameTakeEffectAtOnce)
     EXPECT_NEAR(cat.Position().z, 1, 1e-4f);
     cat.Move({0.5f, -0.01f, 0});
     EXPECT_NEAR(cat.Position().x, 0.5f, 1e-4f);
-    RaycastHit hit;
+    BodyHit hit;
     ASSERT_TRUE(world.Raycast({0.5f, 5, 1}, Vector3::Down(), hit, 10));
     EXPECT_EQ(hit.body, &cat.Body());
 }
@@ -198,7 +198,7 @@ TEST(CapsuleMoverTest, SwitchedOffItDoesNotMoveAndIsOutOfTheWorld)
     cat.SetEnabled(false);
     EXPECT_EQ(cat.Move({0, 0, 3}), CollisionFlags::None);
     EXPECT_TRUE(cat.Position() == Vector3::Zero());
-    RaycastHit hit;
+    BodyHit hit;
     EXPECT_TRUE(world.Raycast({0, 5, 0}, Vector3::Down(), hit, 10));
     EXPECT_EQ(hit.body, ground.get());
     cat.SetPose({3, 0, 0}, Quaternion::Identity());

@@ -46,7 +46,7 @@ void BM_Raycast150(benchmark::State& state)
     Field field;
     for (auto _ : state) {
         for (int i = 0; i < 150; ++i) {
-            RaycastHit hit;
+            BodyHit hit;
             const Vector3 from {static_cast<float>(i) - 75, 20, static_cast<float>(i % 13) * 5 - 30};
             benchmark::DoNotOptimize(field.world.Raycast(from, {0.1f, -1, 0.05f}, hit, 100));
         }

@@ -75,14 +75,14 @@ TEST_P(RayAtGroundLevel, HitsAtDistanceZero)
     auto body = MakeBody(world, ground.shape, ground.position);
 
     for (float x : {-7.3f, 0.0f, 3.1f}) {
-        RaycastHit hit;
+        BodyHit hit;
         ASSERT_TRUE(world.Raycast({x, 0, 1.7f}, Vector3::Down(), hit, 10));
         EXPECT_EQ(hit.body, body.get());
         EXPECT_NEAR(hit.distance, 0, 1e-3f);
         EXPECT_NEAR(hit.point.y, 0, 1e-3f);
         EXPECT_NEAR(hit.normal.y, 1, 1e-4f);
     }
-    RaycastHit above;
+    BodyHit above;
     ASSERT_TRUE(world.Raycast({1, 5, 1}, Vector3::Down(), above, 10));
     EXPECT_NEAR(above.distance, 5, 1e-3f);
     EXPECT_TRUE(above.point == Vector3(1, 0, 1));
@@ -98,7 +98,7 @@ TEST(PhysicsWorldTest, RayMissTriggersAndMasks)
     auto trigger = MakeBody(world, ColliderShape::Box({2, 2, 2}), {0, 3, 0}, BodyMotion::Static, true);
     trigger->SetLayer(5);
 
-    RaycastHit hit;
+    BodyHit hit;
     hit.distance = 7;
     EXPECT_FALSE(world.Raycast({0, 10, 0}, Vector3::Up(), hit, 100));
     EXPECT_TRUE(hit.point.ExactlyEquals(Vector3::Zero()));
@@ -122,7 +122,7 @@ TEST(PhysicsWorldTest, QueriesSeePosesSetThisFrame)
     PhysicsWorld world;
     auto box = MakeBody(world, ColliderShape::Box({1, 1, 1}), {0, 0, 0});
     box->SetPose({10, 0, 0}, Quaternion::Identity());
-    RaycastHit hit;
+    BodyHit hit;
     EXPECT_FALSE(world.Raycast({0, 5, 0}, Vector3::Down(), hit, 10));
     EXPECT_TRUE(world.Raycast({10, 5, 0}, Vector3::Down(), hit, 10));
     EXPECT_EQ(world.OverlapSphere({10, 0, 0}, 0.1f).size(), 1u);
