@@ -244,7 +244,7 @@ void NavAgent::Cross(float deltaTime)
     poseChanged = true;
     Turn(deltaTime);
     if (linkProgress >= 1.0f) {
-        CompleteOffMeshLink();
+        FinishLink();
     } else {
         RefreshCorners();
     }

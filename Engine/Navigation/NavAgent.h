@@ -90,7 +90,8 @@ public:
 
     bool IsOnOffMeshLink() const { return IsOnNavMesh() && linkState != LinkState::None; }
     OffMeshLinkData CurrentOffMeshLinkData() const;
-    /// Puts a waiting agent on the link's far end. Harmless when not on a link.
+    /// Puts a waiting agent on the link's far end, leaving its object where it is for the owner to
+    /// carry across. Harmless when not on a link.
     void CompleteOffMeshLink();
 
     /// Moves the agent to the mesh near position, with no path. False when no mesh is near.
@@ -129,6 +130,7 @@ private:
     bool TryArrive(Vector3 step);
     bool TryEnterLink(Vector3 step);
     void Cross(float deltaTime);
+    void FinishLink();
     void Walk(Vector3 step);
     void PushOutOfCarving(Vector3& point) const;
     void Turn(float deltaTime);
