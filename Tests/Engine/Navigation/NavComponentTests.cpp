@@ -17,9 +17,9 @@ namespace {
 
 /// A world on a simulated clock with the navigation subsystem in its frame and the fixture mesh.
 struct ComponentFixture {
+    NavigationSubsystem navigation; // first, so that it outlives the world that calls it
     SimulatedClock clock;
     World world {clock};
-    NavigationSubsystem navigation;
 
     ComponentFixture()
     {
