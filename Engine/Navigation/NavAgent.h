@@ -11,6 +11,7 @@
 namespace Engine {
 
 class NavMeshWorld;
+class NavObstacle;
 
 /// A character that walks the navigation mesh. It plans at once, steers along its path's corners,
 /// avoids other agents and obstacles, and arrives exactly on the end of its path.
@@ -132,7 +133,7 @@ private:
     void Cross(float deltaTime);
     void FinishLink();
     void Walk(Vector3 step);
-    void PushOutOfCarving(Vector3& point) const;
+    const NavObstacle* PushOutOfCarving(Vector3& point) const;
     void Turn(float deltaTime);
     bool Replan(Vector3 target);
     bool JumpAlongCorridor(Vector3 target);
