@@ -113,6 +113,10 @@ Vector3 NavAgent::Avoid(Vector3 wish) const
     for (const NavObstacle* obstacle : world.Obstacles()) {
         if (!obstacle->Enabled() || !obstacle->OverlapsHeight(surfacePosition, height))
             continue;
+        // A carving obstacle with the path's end inside is walked up to, not around.
+        Vector3 end = pathEnd;
+        if (obstacle->Carving() && obstacle->PushOut(end, radius, height))
+            continue;
         const Vector3 c = obstacle->WorldCenter();
         if (HorizontalLength(c - surfacePosition) - obstacle->Size().x - obstacle->Size().z > range)
             continue;
@@ -244,35 +248,45 @@ void NavAgent::Cross(float deltaTime)
     poseChanged = true;
     Turn(deltaTime);
     if (linkProgress >= 1.0f) {
-        CompleteOffMeshLink();
+        FinishLink();
     } else {
         RefreshCorners();
     }
 }
 
-/// Moves by the step, held to the surface and out of carving obstacles.
+/// Moves by the step, held to the surface and out of carving obstacles. An agent whose path ends
+/// inside a carving obstacle stops where it meets it, with a partial path, since it can come no nearer.
 void NavAgent::Walk(Vector3 step)
 {
     Vector3 target = surfacePosition + step;
-    PushOutOfCarving(target);
-    if (target.ExactlyEquals(surfacePosition)) {
-        RefreshCorners();
+    const NavObstacle* blocker = PushOutOfCarving(target);
+    if (!target.ExactlyEquals(surfacePosition)) {
+        dtPathCorridor& corridor = native->corridor;
+        corridor.movePosition(&target.x, world.GetNative().query, &native->Filter(areaMask));
+        const Vector3 reached = Detail::ToVector(corridor.getPos());
+        if (!reached.ExactlyEquals(surfacePosition))
+            poseChanged = true;
+        surfacePosition = reached;
+    }
+    Vector3 end = pathEnd;
+    if (hasPath && blocker && blocker->PushOut(end, radius, height)) {
+        velocity = Vector3::Zero();
+        ClearPath();
+        status = NavMeshPathStatus::PathPartial;
+        pathEnd = surfacePosition;
         return;
     }
-    dtPathCorridor& corridor = native->corridor;
-    corridor.movePosition(&target.x, world.GetNative().query, &native->Filter(areaMask));
-    const Vector3 reached = Detail::ToVector(corridor.getPos());
-    if (!reached.ExactlyEquals(surfacePosition))
-        poseChanged = true;
-    surfacePosition = reached;
     RefreshCorners();
 }
 
-void NavAgent::PushOutOfCarving(Vector3& point) const
+/// Moves a point out of every carving obstacle; the last one that moved it, or null.
+const NavObstacle* NavAgent::PushOutOfCarving(Vector3& point) const
 {
+    const NavObstacle* moved = nullptr;
     for (const NavObstacle* obstacle : world.Obstacles())
-        if (obstacle->Enabled() && obstacle->Carving())
-            obstacle->PushOut(point, radius, height);
+        if (obstacle->Enabled() && obstacle->Carving() && obstacle->PushOut(point, radius, height))
+            moved = obstacle;
+    return moved;
 }
 
 /// Turns the object toward its motion; a standing agent keeps its rotation.

@@ -215,6 +215,14 @@ void NavAgent::CompleteOffMeshLink()
 {
     if (!IsOnOffMeshLink())
         return;
+    FinishLink();
+    // The owner carries the object across itself, starting where it stands: leave the object alone
+    // this frame even if it has not been moved yet.
+    adopted = true;
+}
+
+void NavAgent::FinishLink()
+{
     surfacePosition = link.endPos;
     linkState = LinkState::None;
     linkProgress = 0;

@@ -11,6 +11,7 @@
 namespace Engine {
 
 class NavMeshWorld;
+class NavObstacle;
 
 /// A character that walks the navigation mesh. It plans at once, steers along its path's corners,
 /// avoids other agents and obstacles, and arrives exactly on the end of its path.
@@ -90,7 +91,8 @@ public:
 
     bool IsOnOffMeshLink() const { return IsOnNavMesh() && linkState != LinkState::None; }
     OffMeshLinkData CurrentOffMeshLinkData() const;
-    /// Puts a waiting agent on the link's far end. Harmless when not on a link.
+    /// Puts a waiting agent on the link's far end, leaving its object where it is for the owner to
+    /// carry across. Harmless when not on a link.
     void CompleteOffMeshLink();
 
     /// Moves the agent to the mesh near position, with no path. False when no mesh is near.
@@ -129,8 +131,9 @@ private:
     bool TryArrive(Vector3 step);
     bool TryEnterLink(Vector3 step);
     void Cross(float deltaTime);
+    void FinishLink();
     void Walk(Vector3 step);
-    void PushOutOfCarving(Vector3& point) const;
+    const NavObstacle* PushOutOfCarving(Vector3& point) const;
     void Turn(float deltaTime);
     bool Replan(Vector3 target);
     bool JumpAlongCorridor(Vector3 target);

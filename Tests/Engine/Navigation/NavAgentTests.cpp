@@ -465,3 +465,20 @@ TEST(NavAgentPath, FollowsAPathComputedByTheWorld)
     EXPECT_FALSE(agent->SetPath(path));
     EXPECT_EQ(agent->PathStatus(), NavMeshPathStatus::PathInvalid);
 }
+
+TEST(NavObstacleTests, AgentSentIntoACarvingObstacleStopsAtItsEdge)
+{
+    auto world = MakeWorld();
+    NavObstacle obstacle(*world);
+    obstacle.SetShape(NavObstacleShape::Capsule);
+    obstacle.SetSize({2, 2, 2});
+    obstacle.SetCarving(true);
+    obstacle.SetPose({15, 0, 4}, Quaternion::Identity());
+    auto agent = MakeAgent(*world, {11, 0, 4});
+    agent->SetDestination({15, 0, 4}); // the obstacle's middle
+    RunUntil(*world, 10, [&] { return Arrived(*agent); });
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_EQ(agent->PathStatus(), NavMeshPathStatus::PathPartial);
+    EXPECT_EQ(agent->RemainingDistance(), 0.0f);
+    EXPECT_NEAR(Vector3::Distance(agent->Position(), {15, agent->Position().y, 4}), 1.5f, 0.05f);
+}
