@@ -137,10 +137,7 @@ NrbfReflection::NrbfReflection(std::string library_, FieldFilter stored_)
 {
 }
 
-bool NrbfReflection::Stored(const FieldInfo& field) const
-{
-    return stored ? stored(field) : !field.isProperty;
-}
+bool NrbfReflection::Stored(const FieldInfo& field) const { return stored ? stored(field) : !field.isProperty; }
 
 std::string NrbfReflection::TypeName(const TypeInfo& type)
 {
@@ -154,6 +151,28 @@ const TypeInfo* NrbfReflection::FindType(std::string_view typeName)
     std::string name(typeName);
     std::replace(name.begin(), name.end(), '+', '.');
     return TypeRegistry::Find(name);
+}
+
+void NrbfReflection::Register(const ValueType& type)
+{
+    std::vector<const ValueType*> pending = {&type};
+    std::vector<const TypeInfo*> seen;
+    while (!pending.empty()) {
+        const ValueType* next = pending.back();
+        pending.pop_back();
+        if (next->element)
+            pending.push_back(next->element);
+        if (next->second)
+            pending.push_back(next->second);
+        const bool described
+            = next->kind == Kind::Enum || next->kind == Kind::Record || next->kind == Kind::SharedRecord;
+        const TypeInfo* info = described && next->type ? next->type() : nullptr;
+        if (!info || std::find(seen.begin(), seen.end(), info) != seen.end())
+            continue;
+        seen.push_back(info);
+        for (const FieldInfo* field : AllFields(*info))
+            pending.push_back(field->type);
+    }
 }
 
 NrbfReader::TypeFilter NrbfReflection::Filter() const
@@ -269,7 +288,8 @@ Value NrbfReflection::Convert(const ValueType& type, const NrbfValue& value) con
         return Detail::EnumToValue(info, PrimitiveFromNrbf(NrbfPrimitive::Int32, number).AsInteger());
     }
     case Kind::List: {
-        std::vector<NrbfValue> items = type.isDeque ? NrbfCollections::ReadQueue(value) : NrbfCollections::ReadList(value);
+        std::vector<NrbfValue> items
+            = type.isDeque ? NrbfCollections::ReadQueue(value) : NrbfCollections::ReadList(value);
         Value list = Value::MakeArray();
         list.AsArray().reserve(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {

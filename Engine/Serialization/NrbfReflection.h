@@ -38,11 +38,17 @@ public:
     /// The value for a field of this type; throws NrbfError when the stored value does not fit.
     Value FromNrbf(const ValueType& type, const NrbfValue& value) const;
 
+    /// Makes the reflection entry of every enumeration and record that a field of this type can hold,
+    /// so that reading finds them by name. A subclass of a shared record cannot be found from its base:
+    /// its entry must exist (TypeOf) before it is written or read.
+    static void Register(const ValueType& type);
+
     /// The format's name of a described type.
     static std::string TypeName(const TypeInfo& type);
     /// The described type of that name, or none.
     static const TypeInfo* FindType(std::string_view typeName);
-    /// Admits the standard collections and the described types under this library, and nothing else.
+    /// Admits the standard collections and the registered described types under this library, and
+    /// nothing else.
     NrbfReader::TypeFilter Filter() const;
 
 private:

@@ -167,9 +167,9 @@ NrbfValue Compact()
     holder->Add("p", shared);
     holder->Add("q", shared);
     holder->Add("l", Collections::List(shared->Type(), {shared, Record("P"), nullptr, nullptr}));
-    holder->Add("a", NrbfArray::Make(NrbfType::Of(NrbfPrimitive::Int16), {std::int16_t{1}, std::int16_t{-2}}));
+    holder->Add("a", NrbfArray::Make(NrbfType::Of(NrbfPrimitive::Int16), {std::int16_t {1}, std::int16_t {-2}}));
     holder->Add("o", NrbfArray::Make(NrbfType::Object(), {true, "x", nullptr}));
-    holder->Add("d", Collections::Dictionary({{"k", std::int64_t{9}}}));
+    holder->Add("d", Collections::Dictionary({{"k", std::int64_t {9}}}));
     holder->Add("u", Collections::Queue(CoinsQueueItem(), {CoinsItem(1, 2), CoinsItem(3, 4)}));
     return holder;
 }
