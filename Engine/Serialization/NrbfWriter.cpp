@@ -359,7 +359,9 @@ void Encoder::Value(const NrbfType& declared, const NrbfValue& value, std::size_
         StringRecord(*text);
         return;
     }
-    if (declared.binary == NrbfBinaryType::String)
+    const bool arrayDeclared = declared.binary == NrbfBinaryType::ObjectArray
+        || declared.binary == NrbfBinaryType::StringArray || declared.binary == NrbfBinaryType::PrimitiveArray;
+    if (declared.binary == NrbfBinaryType::String || (arrayDeclared && !value.Is<NrbfArrayPtr>()))
         throw mismatch();
     if (const auto* object = std::get_if<NrbfObjectPtr>(&value.Data())) {
         bool exact = declared.binary == NrbfBinaryType::Class || declared.binary == NrbfBinaryType::SystemClass;

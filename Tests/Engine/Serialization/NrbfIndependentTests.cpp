@@ -1,7 +1,10 @@
 // Our encoder and decoder against the runtime's own binary formatter, run from a small C# program that
 // is compiled here with mcs. Each direction prints the graph as canonical text, and the texts must agree.
 
+#include "ReflectedRecords.h"
 #include "SaveGraphs.h"
+
+#include "Engine/Serialization/NrbfCollections.h"
 
 #include "Engine/Serialization/NrbfReader.h"
 #include "Engine/Serialization/NrbfWriter.h"
@@ -107,6 +110,24 @@ TEST_F(IndependentFormatter, WeReadWhatItWrites)
 
     EXPECT_EQ(SaveGraphs::Print(root) + "\n", written.output);
     EXPECT_EQ(SaveGraphs::Print(root), SaveGraphs::Print(SaveGraphs::Reference()));
+}
+
+TEST_F(IndependentFormatter, ReadsWhatReflectionWrites)
+{
+    // Described records, converted by the reflection bridge, must come out as the runtime's own classes.
+    Engine::TypeOf<StandartQuestCategory::SaveData>();
+    Engine::TypeOf<PlantingQuestCategory::SaveData>();
+    Engine::NrbfReflection bridge(SaveGraphs::gameLibrary);
+    Engine::NrbfValue root = Engine::NrbfCollections::Dictionary(
+        {{"SavedMembers", SaveMembers(bridge, SampleMembers())}, {"GAME_TIME", 12.5f}});
+    std::vector<std::uint8_t> bytes = Engine::NrbfWriter::Write(root);
+    fs::path ours = folder / "reflected.bin";
+    std::ofstream(ours, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+
+    Outcome read = Formatter("read", ours);
+    ASSERT_EQ(read.status, 0) << read.output;
+    EXPECT_EQ(read.output, SaveGraphs::Print(root) + "\n");
+    EXPECT_NE(read.output.find("PlantingQuestCategory+SaveData{categoryName: \"Planting\""), std::string::npos);
 }
 
 } // namespace

@@ -62,7 +62,8 @@ std::string ReadError(const std::vector<std::uint8_t>& bytes, const NrbfLimits& 
 
 TEST(NrbfMalformed, EveryTruncationFails)
 {
-    std::vector<std::uint8_t> bytes = NrbfWriter::Write(SaveGraphs::Reference());
+    std::vector<std::uint8_t> bytes = NrbfWriter::Write(SaveGraphs::Compact());
+    ASSERT_EQ(SaveGraphs::Print(NrbfReader::Read(bytes)), SaveGraphs::Print(SaveGraphs::Compact()));
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + length);
         ASSERT_THROW(NrbfReader::Read(cut), NrbfError) << "cut at " << length;
@@ -72,7 +73,7 @@ TEST(NrbfMalformed, EveryTruncationFails)
 TEST(NrbfMalformed, BitFlipsGiveErrorsOrValidGraphs)
 {
     // One flip per byte, the bit moving along, so that every bit position is hit across the message.
-    std::vector<std::uint8_t> bytes = NrbfWriter::Write(SaveGraphs::Reference());
+    std::vector<std::uint8_t> bytes = NrbfWriter::Write(SaveGraphs::Compact());
     std::size_t refused = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         std::vector<std::uint8_t> flipped = bytes;

@@ -227,6 +227,7 @@ TEST(NrbfWriter, RefusesValuesThatDoNotFitTheirMembers)
     EXPECT_THROW(NrbfWriter::Write(make(NrbfType::Of(NrbfPrimitive::Int32), nullptr)), NrbfError);
     EXPECT_THROW(NrbfWriter::Write(make(NrbfType::String(), 5)), NrbfError);
     EXPECT_THROW(NrbfWriter::Write(make(NrbfType::Class("CoinsData", SaveGraphs::gameLibrary), 5)), NrbfError);
+    EXPECT_THROW(NrbfWriter::Write(make(NrbfType::StringArray(), NrbfObject::Make("CoinsData"))), NrbfError);
     EXPECT_THROW(NrbfWriter::Write(NrbfArray::Make(NrbfType::Of(NrbfPrimitive::Byte), {1})), NrbfError);
     EXPECT_THROW(NrbfWriter::Write(NrbfValue("a string root")), NrbfError);
     EXPECT_NO_THROW(NrbfWriter::Write(make(NrbfType::Object(), 5)));

@@ -153,6 +153,27 @@ NrbfValue Reference()
     });
 }
 
+NrbfValue Compact()
+{
+    auto shared = Record("P");
+    shared->Add("c", 15);
+    auto holder = Record("H");
+    holder->Add("i", -7);
+    holder->Add("f", 0.5f);
+    holder->Add("s", NrbfType::String(), "Мурка");
+    holder->Add("n", NrbfType::String(), nullptr);
+    holder->Add("e", GameType("E"), GameEnum("E", 3));
+    holder->Add("b", GameEnum("E", 1));
+    holder->Add("p", shared);
+    holder->Add("q", shared);
+    holder->Add("l", Collections::List(shared->Type(), {shared, Record("P"), nullptr, nullptr}));
+    holder->Add("a", NrbfArray::Make(NrbfType::Of(NrbfPrimitive::Int16), {std::int16_t {1}, std::int16_t {-2}}));
+    holder->Add("o", NrbfArray::Make(NrbfType::Object(), {true, "x", nullptr}));
+    holder->Add("d", Collections::Dictionary({{"k", std::int64_t {9}}}));
+    holder->Add("u", Collections::Queue(CoinsQueueItem(), {CoinsItem(1, 2), CoinsItem(3, 4)}));
+    return holder;
+}
+
 namespace {
 
 using Entries = Collections::Entries;

@@ -13,6 +13,9 @@ inline const std::string gameLibrary = "Meadowpaw, Version=0.0.0.0, Culture=neut
 /// same graph on its side (Independent/SaveShape.cs); the two must stay alike.
 Engine::NrbfValue Reference();
 
+/// A small graph with one of each record kind the format has, for tests that decode it many times.
+Engine::NrbfValue Compact();
+
 /// A save of the game's full size: all 90 members, with lists as long as play makes them.
 Engine::NrbfValue Full();
 
