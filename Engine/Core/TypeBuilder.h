@@ -86,42 +86,48 @@ public:
         info.fields.push_back(std::move(field));
     }
 
-    /// An operation content may bind: no argument, or one int, float, bool, string or event pointer.
-    template<class C, class R, class... P>
-    requires(std::is_base_of_v<C, T> && sizeof...(P) <= 1) void Operation(std::string_view name, R (C::*method)(P...))
+    /// An operation content may bind: no argument, or one int, float, bool, string or event.
+    template<class C, class R>
+    requires std::is_base_of_v<C, T>
+    void Operation(std::string_view name, R (C::*method)())
     {
         OperationInfo operation;
         operation.name = std::string(name);
-        if constexpr (sizeof...(P) == 0) {
-            operation.invoke = [method](void* self, const Value&, const void*) { (static_cast<T*>(self)->*method)(); };
-        } else {
-            using A = std::remove_cvref_t<P...>;
-            if constexpr (std::is_same_v<A, bool>)
-                operation.argument = OperationArgument::Bool;
-            else if constexpr (std::is_integral_v<A>)
-                operation.argument = OperationArgument::Int;
-            else if constexpr (std::is_floating_point_v<A>)
-                operation.argument = OperationArgument::Float;
-            else if constexpr (std::is_same_v<A, std::string>)
-                operation.argument = OperationArgument::String;
-            else {
-                static_assert(std::is_class_v<A>, "an operation takes a number, a flag, a text or an event");
-                operation.argument = OperationArgument::Pointer;
-                operation.pointerType = &typeid(A);
-            }
-            operation.invoke = [method](void* self, const Value& argument, const void* pointer) {
-                T* target = static_cast<T*>(self);
-                if constexpr (std::is_class_v<A> && !std::is_same_v<A, std::string>) {
-                    if (!pointer)
-                        throw ValueError("the operation needs an event");
-                    (target->*method)(*static_cast<const A*>(pointer));
-                } else {
-                    A converted {};
-                    ValueCodec<A>::Read(argument, converted);
-                    (target->*method)(converted);
-                }
-            };
+        operation.invoke = [method](void* self, const Value&, const void*) { (static_cast<T*>(self)->*method)(); };
+        info.operations.push_back(std::move(operation));
+    }
+    template<class C, class R, class P>
+    requires std::is_base_of_v<C, T>
+    void Operation(std::string_view name, R (C::*method)(P))
+    {
+        using A = std::remove_cvref_t<P>;
+        OperationInfo operation;
+        operation.name = std::string(name);
+        if constexpr (std::is_same_v<A, bool>)
+            operation.argument = OperationArgument::Bool;
+        else if constexpr (std::is_integral_v<A>)
+            operation.argument = OperationArgument::Int;
+        else if constexpr (std::is_floating_point_v<A>)
+            operation.argument = OperationArgument::Float;
+        else if constexpr (std::is_same_v<A, std::string>)
+            operation.argument = OperationArgument::String;
+        else {
+            static_assert(std::is_class_v<A>, "an operation takes a number, a flag, a text or an event");
+            operation.argument = OperationArgument::Pointer;
+            operation.pointerType = &typeid(A);
         }
+        operation.invoke = [method](void* self, const Value& argument, const void* pointer) {
+            T* target = static_cast<T*>(self);
+            if constexpr (std::is_class_v<A> && !std::is_same_v<A, std::string>) {
+                if (!pointer)
+                    throw ValueError("the operation needs an event");
+                (target->*method)(*static_cast<const A*>(pointer));
+            } else {
+                A converted {};
+                ValueCodec<A>::Read(argument, converted);
+                (target->*method)(converted);
+            }
+        };
         info.operations.push_back(std::move(operation));
     }
 

@@ -25,8 +25,9 @@ Registry& TheRegistry()
 std::string DefaultName(const std::type_info& type)
 {
     std::string name = DemangledName(type.name());
-    if (name.rfind("Engine::", 0) == 0)
-        name.erase(0, 8);
+    for (const std::string_view hidden : {"(anonymous namespace)::", "Engine::"})
+        for (std::size_t at = name.find(hidden); at != std::string::npos; at = name.find(hidden))
+            name.erase(at, hidden.size());
     std::string dotted;
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
