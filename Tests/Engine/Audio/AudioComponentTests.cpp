@@ -36,9 +36,10 @@ protected:
         }
     }
 
+    // The world goes first, as its objects and its quit still reach the subsystem.
     SimulatedClock clock;
-    World world {clock};
     AudioSubsystem audio {clock};
+    World world {clock};
 };
 
 } // namespace

@@ -62,10 +62,11 @@ protected:
         world.RunFrame();
     }
 
+    // The world goes first, as its quit still reaches the subsystems.
     SimulatedClock clock;
-    World world {clock};
     ServicesSubsystem services;
     InputSubsystem input;
+    World world {clock};
 };
 
 } // namespace
