@@ -24,6 +24,8 @@ public:
     static std::shared_ptr<AudioClip> Load(const std::string& path, bool streamed = false);
 
     const std::string& Name() const { return name; }
+    /// Clips loaded as assets are named by their asset path.
+    void SetName(std::string name_) { name = std::move(name_); }
     int Channels() const { return channels; }
     int SampleRate() const { return sampleRate; }
     std::int64_t Frames() const { return frames; }

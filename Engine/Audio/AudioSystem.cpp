@@ -38,9 +38,7 @@ bool AudioSystem::OpenDevice() { return device.Open(); }
 void AudioSystem::Update()
 {
     device.Update();
-    // By index: a source may be made or destroyed while another refreshes.
-    for (std::size_t i = 0; i < sources.size(); ++i)
-        sources[i]->Refresh();
+    RefreshAwake();
 }
 
 void AudioSystem::SetListener(Vector3 position, Vector3 right)
@@ -54,14 +52,32 @@ void AudioSystem::SetListenerActive(bool active) { listenerActive = active; }
 void AudioSystem::SetPaused(bool paused_)
 {
     paused = paused_;
-    for (std::size_t i = 0; i < sources.size(); ++i)
-        sources[i]->Refresh();
+    RefreshAwake();
 }
 
 void AudioSystem::SetVolume(float volume_) { volume = Clamp01(volume_); }
 
 void AudioSystem::Register(SoundSource* source) { sources.push_back(source); }
 
-void AudioSystem::Unregister(SoundSource* source) { std::erase(sources, source); }
+void AudioSystem::Unregister(SoundSource* source)
+{
+    std::erase(sources, source);
+    std::erase(awake, source);
+}
+
+void AudioSystem::Wake(SoundSource* source)
+{
+    if (std::find(awake.begin(), awake.end(), source) == awake.end())
+        awake.push_back(source);
+}
+
+void AudioSystem::RefreshAwake()
+{
+    // Over a copy: a refresh may wake or destroy other sources.
+    std::vector<SoundSource*> current = awake;
+    for (SoundSource* source : current)
+        if (std::find(awake.begin(), awake.end(), source) != awake.end() && !source->Refresh())
+            std::erase(awake, source);
+}
 
 } // namespace Engine

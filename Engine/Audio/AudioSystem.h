@@ -51,11 +51,18 @@ public:
 
     void Register(SoundSource* source);
     void Unregister(SoundSource* source);
+    /// A source with voices joins the sources the frame refreshes; it leaves once they end, so idle
+    /// sources cost nothing per frame.
+    void Wake(SoundSource* source);
+    std::size_t AwakeCount() const { return awake.size(); }
 
 private:
+    void RefreshAwake();
+
     AudioMixer mixer;
     AudioDevice device;
     std::vector<SoundSource*> sources; ///< In the order they were made.
+    std::vector<SoundSource*> awake;   ///< Those with voices, in the order they woke.
     Vector3 listenerPosition;
     Vector3 listenerRight {1, 0, 0};
     bool listenerActive = false;

@@ -92,6 +92,7 @@ void SoundSource::Start(double dspTime)
     main = mixer.Start(clip, dspTime, pendingTime, loop, left, right);
     pendingTime = 0;
     paused = false;
+    system->Wake(this);
     Refresh();
 }
 
@@ -103,6 +104,7 @@ void SoundSource::PlayOneShot(std::shared_ptr<const AudioClip> shot, float volum
     auto voice = system->Mixer().Start(std::move(shot), system->DspTime(), 0, false, left, right);
     if (voice)
         oneShots.emplace_back(voice, volumeScale);
+    system->Wake(this);
     Refresh();
 }
 
@@ -162,12 +164,16 @@ void SoundSource::SetTime(double seconds)
 
 bool SoundSource::Held() const { return paused || (system && system->Paused() && !ignoreListenerPause); }
 
-void SoundSource::Refresh()
+bool SoundSource::Refresh()
 {
     if (!system)
-        return;
+        return false;
     AudioMixer& mixer = system->Mixer();
     std::erase_if(oneShots, [&](const auto& shot) { return !mixer.IsActive(shot.first); });
+    if (main && !mixer.IsActive(main))
+        main = {};
+    if (!main && oneShots.empty())
+        return false;
     bool held = Held();
     auto [left, right] = Gains(1);
     mixer.SetGains(main, left, right);
@@ -177,6 +183,7 @@ void SoundSource::Refresh()
         mixer.SetGains(voice, l, r);
         mixer.SetPaused(voice, held);
     }
+    return true;
 }
 
 std::pair<float, float> SoundSource::Gains(float scale) const

@@ -63,8 +63,8 @@ public:
     /// While stopped, where the next play starts; while playing or paused, a jump.
     void SetTime(double seconds);
 
-    /// Brings gains, pauses and finished one-shots up to date; the audio system calls it each frame.
-    void Refresh();
+    /// Brings gains, pauses and finished one-shots up to date; false once no voice is left.
+    bool Refresh();
     /// The audio system is going away.
     void Detach();
 

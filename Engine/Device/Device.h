@@ -45,7 +45,7 @@ public:
     static void SetScreen(int width, int height, float dpi);
 
     /// Opens an http, https or mailto address in the user's browser or mail program, without a
-    /// shell. False when the address has another form or the opener cannot start.
+    /// shell and without waiting. False when the address has another form or the opener cannot start.
     static bool OpenUrl(const std::string& url);
 
     /// Asks the application to end after the present frame.

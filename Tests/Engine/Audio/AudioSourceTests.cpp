@@ -190,3 +190,20 @@ TEST_F(AudioFixture, DummyDeviceOpensAndRunsTheMixer)
         ::usleep(5000);
     EXPECT_GT(audio.DspTime(), before);
 }
+
+TEST_F(AudioFixture, OnlySourcesWithVoicesAreVisitedEachFrame)
+{
+    std::vector<std::unique_ptr<SoundSource>> sources;
+    for (int i = 0; i < 100; ++i)
+        sources.push_back(std::make_unique<SoundSource>(&audio));
+    sources[7]->SetClip(Tone(0.1));
+    sources[7]->Play();
+    sources[9]->PlayOneShot(Tone(0.2));
+    EXPECT_EQ(audio.AwakeCount(), 2u);
+    Run(0.14);
+    EXPECT_EQ(audio.AwakeCount(), 1u);
+    sources[9].reset(); // destroyed while it sounds
+    EXPECT_EQ(audio.AwakeCount(), 0u);
+    Run(0.1);
+    EXPECT_EQ(audio.Mixer().ActiveVoices(), 0);
+}

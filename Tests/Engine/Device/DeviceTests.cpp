@@ -66,6 +66,13 @@ private:
     std::thread worker;
 };
 
+// Loopback requests must not go through a proxy the environment may name.
+void NoProxy()
+{
+    for (const char* variable : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        ::unsetenv(variable);
+}
+
 const char* notFound = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 const char* okHello = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello";
 
@@ -194,6 +201,7 @@ TEST(Web, ErrorStatusFailsGetButReachesHead)
 {
     MainThreadQueue::Reset();
     MainThreadQueue::MarkStarted();
+    NoProxy();
     TinyServer server(notFound, 2);
     WebResponse got = Web::Get(server.Url(), 4);
     EXPECT_EQ(got.result, WebResponse::Result::ProtocolError);
@@ -212,6 +220,7 @@ TEST(Web, ErrorStatusFailsGetButReachesHead)
 
 TEST(Web, GetReturnsTheBody)
 {
+    NoProxy();
     TinyServer server(okHello, 1);
     WebResponse got = Web::Get(server.Url(), 4);
     ASSERT_TRUE(got.Succeeded()) << got.error;
@@ -220,6 +229,7 @@ TEST(Web, GetReturnsTheBody)
 
 TEST(Web, SilentServerTimesOut)
 {
+    NoProxy();
     int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address {};
     address.sin_family = AF_INET;
