@@ -287,7 +287,8 @@ TEST(Baker, BakesTheSameBytesAgainAndSkipsWhatIsUpToDate)
     EXPECT_EQ(ReadText(sheet), sheetBytes);
 
     // A newer recipe makes its outputs stale.
-    fs::last_write_time(root / "assets/Models/Cat/Cat.recipe.json", fs::last_write_time(glb) + std::chrono::seconds(5));
+    fs::last_write_time(
+        root / "assets/Models/Cat/Cat.recipe.json", fs::file_time_type::clock::now() + std::chrono::seconds(30));
     EXPECT_EQ(baker.Run(2, false).baked, 2);
     fs::remove_all(root);
 }
