@@ -100,7 +100,7 @@ std::vector<Matrix4x4> ReadMatrices(const tinygltf::Model& file, int index, std:
     matrices.resize(accessor.count);
     for (std::size_t i = 0; i < accessor.count; ++i) {
         std::memcpy(matrices[i].m, data.data() + start + i * stride, 64);
-        matrices[i] = ModelData::MirrorX(matrices[i]);
+        matrices[i] = ModelData::MirrorZ(matrices[i]);
     }
     return matrices;
 }
@@ -165,12 +165,12 @@ bool ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primi
     }
     std::vector<Vector3> points;
     for (const Vector4& p : positions)
-        points.push_back(ModelData::MirrorX(Vector3(p.x, p.y, p.z)));
+        points.push_back(ModelData::MirrorZ(Vector3(p.x, p.y, p.z)));
     mesh.SetPositions(std::move(points));
     if (auto normals = attribute("NORMAL"); normals.size() == positions.size()) {
         std::vector<Vector3> values;
         for (const Vector4& n : normals)
-            values.push_back(ModelData::MirrorX(Vector3(n.x, n.y, n.z)));
+            values.push_back(ModelData::MirrorZ(Vector3(n.x, n.y, n.z)));
         mesh.SetNormals(std::move(values));
     }
     if (auto uvs = attribute("TEXCOORD_0"); uvs.size() == positions.size()) {
@@ -204,7 +204,8 @@ bool ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primi
         for (std::uint32_t i = 0; i < positions.size(); ++i)
             indices.push_back(i);
     }
-    // Mirroring x turns the file's counter-clockwise fronts clockwise only once the corners swap.
+    // With z negated the same shape is seen the same way from outside, but the engine's fronts
+    // run clockwise where the file's run counter-clockwise: swap two corners.
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         std::swap(indices[i + 1], indices[i + 2]);
     if (!mesh.SetTriangles(std::move(indices))) {
@@ -216,12 +217,12 @@ bool ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primi
 
 } // namespace
 
-Matrix4x4 ModelData::MirrorX(const Matrix4x4& m)
+Matrix4x4 ModelData::MirrorZ(const Matrix4x4& m)
 {
     Matrix4x4 r = m;
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
-            if ((row == 0) != (column == 0))
+            if ((row == 2) != (column == 2))
                 r(row, column) = -r(row, column);
     return r;
 }
@@ -279,11 +280,11 @@ bool ModelData::Load(const std::string& path, std::string& error)
         node.mesh = source.mesh < static_cast<int>(meshes.size()) ? source.mesh : -1;
         node.skin = source.skin < static_cast<int>(file.skins.size()) ? source.skin : -1;
         if (source.translation.size() == 3)
-            node.position = MirrorX(Vector3(static_cast<float>(source.translation[0]),
+            node.position = MirrorZ(Vector3(static_cast<float>(source.translation[0]),
                 static_cast<float>(source.translation[1]), static_cast<float>(source.translation[2])));
         if (source.rotation.size() == 4)
             node.rotation
-                = MirrorX(Quaternion(static_cast<float>(source.rotation[0]), static_cast<float>(source.rotation[1]),
+                = MirrorZ(Quaternion(static_cast<float>(source.rotation[0]), static_cast<float>(source.rotation[1]),
                     static_cast<float>(source.rotation[2]), static_cast<float>(source.rotation[3])));
         if (source.scale.size() == 3)
             node.scale = {static_cast<float>(source.scale[0]), static_cast<float>(source.scale[1]),
