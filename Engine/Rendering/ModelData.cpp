@@ -105,13 +105,8 @@ std::vector<Matrix4x4> ReadMatrices(const tinygltf::Model& file, int index, std:
     return matrices;
 }
 
-/// glTF colours are linear; the engine's are as shown.
-Color ToDisplay(Vector4 linear)
-{
-    const float g = 1.0f / 2.2f;
-    return {std::pow(std::fmax(linear.x, 0.0f), g), std::pow(std::fmax(linear.y, 0.0f), g),
-        std::pow(std::fmax(linear.z, 0.0f), g), linear.w};
-}
+/// Colours are taken as written: the bake tool stores the engine's colours, which are as shown.
+Color ToColor(Vector4 c) { return {c.x, c.y, c.z, c.w}; }
 
 /// Grey, grey and alpha, or RGB pixels as RGBA.
 Image ExpandToRgba(int width, int height, int channels, const std::vector<unsigned char>& bytes)
@@ -137,7 +132,7 @@ MaterialRef ReadMaterial(const tinygltf::Model& file, int index, std::vector<Tex
     const tinygltf::Material& source = file.materials[index];
     const auto& factor = source.pbrMetallicRoughness.baseColorFactor;
     if (factor.size() == 4)
-        material->color = ToDisplay({static_cast<float>(factor[0]), static_cast<float>(factor[1]),
+        material->color = ToColor({static_cast<float>(factor[0]), static_cast<float>(factor[1]),
             static_cast<float>(factor[2]), static_cast<float>(factor[3])});
     const int texture = source.pbrMetallicRoughness.baseColorTexture.index;
     if (texture >= 0 && texture < static_cast<int>(textures.size()))
@@ -183,7 +178,7 @@ bool ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primi
         const bool hasAlpha = file.accessors[primitive.attributes.at("COLOR_0")].type == TINYGLTF_TYPE_VEC4;
         std::vector<Color> values;
         for (const Vector4& c : colors)
-            values.push_back(ToDisplay({c.x, c.y, c.z, hasAlpha ? c.w : 1.0f}));
+            values.push_back(ToColor({c.x, c.y, c.z, hasAlpha ? c.w : 1.0f}));
         mesh.SetColors(std::move(values));
     }
     const auto joints = attribute("JOINTS_0"), weights = attribute("WEIGHTS_0");

@@ -14,7 +14,7 @@ namespace Engine {
 /// clockwise fronts. Loading negates z in every position, normal, node and bind pose, turns each
 /// rotation (x, y, z, w) into (-x, -y, z, w) and each triangle round, which undoes what the bake
 /// tool does on writing: a model built facing +z comes back facing +z. Animation data read from
-/// the same files must be converted the same way (see MirrorZ).
+/// the same files must be converted the same way (see MirrorZ). Colours are taken as written.
 struct ModelData {
     struct Node {
         std::string name;
