@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "Engine/Audio/AudioClipLibrary.h"
+#include "Engine/Audio/AudioSubsystem.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
@@ -13,12 +15,16 @@
 #include "Engine/Device/Device.h"
 #include "Engine/Device/MainThreadQueue.h"
 #include "Engine/Device/Window.h"
-#include "Engine/Input/Input.h"
+#include "Engine/Input/InputSubsystem.h"
+#include "Engine/Navigation/NavigationSubsystem.h"
 #include "Engine/Input/SdlInput.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Services/Services.h"
+#include "Engine/Services/ServicesSubsystem.h"
 
 namespace Engine {
 
@@ -26,41 +32,18 @@ namespace {
 
 std::atomic<bool> signalledQuit = false;
 
-/// Stage 1 of the frame: service answers, then input.
-class PlatformFrame final : public Subsystem {
-public:
-    explicit PlatformFrame(AudioSystem* audio_)
-        : audio(audio_)
-    {
-    }
-
-    void FrameStart() override
-    {
-        Services::Update(Time::UnscaledDelta());
-        MainThreadQueue::Pump();
-        Input::BeginFrame(Time::RealTimeAsDouble());
-        if (audio)
-            audio->Update();
-    }
-
-    void ApplicationPause(bool paused) override
-    {
-        if (audio)
-            audio->SetPaused(paused);
-    }
-
-private:
-    AudioSystem* audio;
-};
-
 } // namespace
 
+/// Every module's place in the frame. Declared before the world and destroyed after it, because
+/// the world's destruction still calls into them.
 struct Application::Modules {
-    explicit Modules(AudioSystem* audio)
-        : platform(audio)
-    {
-    }
-    PlatformFrame platform;
+    Modules(const Clock& clock, Renderer* renderer) : audio(clock), render(renderer) { }
+
+    ServicesSubsystem services;
+    InputSubsystem input;
+    AudioSubsystem audio;
+    NavigationSubsystem navigation;
+    RenderSystem render;
 };
 
 Application::Application(const ApplicationOptions& options_, const Clock& clock_, const WallClock& wallClock)
@@ -99,27 +82,34 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
         if (!window)
             throw Error(error);
         Device::SetScreen(window->Width(), window->Height(), 96.0f);
-        audio = std::make_unique<AudioSystem>(clock);
-        if (!audio->OpenDevice())
-            Log::Warning("No sound device ({}); the game runs silently", audio->DeviceError());
+        renderer = Renderer::Create(error);
+        if (!renderer)
+            throw Error(error);
+        renderer->SetRenderSize(window->Width(), window->Height());
     } else {
         Device::SetScreen(options.width, options.height, 96.0f);
-        audio = std::make_unique<AudioSystem>(clock);
     }
 
     ContentLoader::SetContentRoot(options.contentDir);
+    AudioClipLibrary::SetRoot(options.assetsDir);
+    modules = std::make_unique<Modules>(clock, renderer.get());
+    if (window && !modules->audio.OpenDevice())
+        Log::Warning("No sound device: the game runs silently");
     world = std::make_unique<World>(clock, options.seed);
-    modules = std::make_unique<Modules>(audio.get());
-    world->AddSubsystem(modules->platform, -100);
+    world->AddSubsystem(modules->services, ServicesSubsystem::frameOrder);
+    world->AddSubsystem(modules->input, InputSubsystem::frameOrder);
+    world->AddSubsystem(modules->audio, AudioSubsystem::frameOrder);
+    world->AddSubsystem(modules->navigation, 50);
+    world->AddSubsystem(modules->render, 100);
 }
 
 Application::~Application()
 {
     if (world && !world->HasQuit())
         world->Quit();
-    modules.reset();
     world.reset();
-    audio.reset();
+    modules.reset();
+    renderer.reset();
     window.reset();
     Services::Shutdown();
 }
@@ -182,8 +172,10 @@ bool Application::Frame()
     if (quitting)
         return false;
     world->RunFrame();
-    if (window)
+    if (window && drawing) {
+        renderer->Present(window->Width(), window->Height());
         window->Present();
+    }
     return !quitting;
 }
 

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-class AudioSystem;
+class Renderer;
 class Clock;
 class WallClock;
 class Window;
@@ -41,6 +41,9 @@ public:
     /// Quits as closing the window would: quit callbacks before any destruction.
     void Quit();
 
+    /// Whether frames are drawn to the window; the play-test tool draws only when asked.
+    void SetDrawing(bool value) { drawing = value; }
+    Renderer* GetRenderer() { return renderer.get(); }
     World& GetWorld() { return *world; }
     Window* GetWindow() { return window.get(); }
     const ApplicationOptions& Options() const { return options; }
@@ -55,10 +58,11 @@ private:
     ApplicationOptions options;
     const Clock& clock;
     std::unique_ptr<Window> window;
-    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<Renderer> renderer;
     std::unique_ptr<World> world;
     struct Modules;
     std::unique_ptr<Modules> modules;
+    bool drawing = true;
     bool minimised = false;
     bool quitting = false;
 };
