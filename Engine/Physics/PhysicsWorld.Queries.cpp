@@ -2,6 +2,8 @@
 #include "Engine/Physics/Detail/BulletGlue.h"
 #include "Engine/Physics/PhysicsBody.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,8 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
         : ClosestRayResultCallback(from, to)
         , filter(filter_)
     {
+        // The default convex cast misses a box whose face lies within a hair of the ray's start.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
 };

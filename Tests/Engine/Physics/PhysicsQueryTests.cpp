@@ -88,7 +88,7 @@ TEST_P(RayAtGroundLevel, HitsAtDistanceZero)
     EXPECT_TRUE(above.point == Vector3(1, 0, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Grounds, RayAtGroundLevel, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(PhysicsGrounds, RayAtGroundLevel, testing::Values(0, 1, 2));
 
 TEST(PhysicsWorldTest, RayMissTriggersAndMasks)
 {
