@@ -17,6 +17,9 @@
 #include "Engine/Device/Window.h"
 #include "Engine/Input/InputSubsystem.h"
 #include "Engine/Navigation/NavigationSubsystem.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/PhysicsLayers.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Input/SdlInput.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Renderer.h"
@@ -31,6 +34,28 @@ namespace Engine {
 namespace {
 
 std::atomic<bool> signalledQuit = false;
+
+/// The project's settings that the engine reads: layer names and gravity, from Project.json in the
+/// content folder (optional).
+struct ProjectSettings {
+    Vector3 gravity {0, -9.81f, 0};
+
+    static ProjectSettings Load(const std::string& contentDir)
+    {
+        ProjectSettings settings;
+        const std::string path = "Project.json";
+        if (!std::filesystem::exists(std::filesystem::path(contentDir) / path))
+            return settings;
+        const Value file = ContentLoader::ParseJson(ContentLoader::ReadFile(path), path);
+        if (const Value* layers = file.Find("layers"))
+            for (const auto& [number, name] : layers->AsMembers())
+                Physics::Layers().SetLayerName(std::stoi(number), name.AsString());
+        if (const Value* gravity = file.Find("gravity"))
+            settings.gravity = {static_cast<float>((*gravity)[0].AsDouble()),
+                static_cast<float>((*gravity)[1].AsDouble()), static_cast<float>((*gravity)[2].AsDouble())};
+        return settings;
+    }
+};
 
 } // namespace
 
@@ -101,18 +126,40 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     world->AddSubsystem(modules->audio, AudioSubsystem::frameOrder);
     world->AddSubsystem(modules->navigation, 50);
     world->AddSubsystem(modules->render, 100);
+    physics = std::make_unique<PhysicsSystem>(*world, ProjectSettings::Load(options.contentDir).gravity);
 }
 
 Application::~Application()
 {
     if (world && !world->HasQuit())
         world->Quit();
+    physics.reset();
     world.reset();
     modules.reset();
     renderer.reset();
     window.reset();
     Services::Shutdown();
 }
+
+void Application::SetDrawing(bool value)
+{
+    drawing = value;
+    modules->render.SetDrawing(value && renderer);
+}
+
+bool Application::SaveScreenshot(const std::string& path)
+{
+    if (!renderer)
+        return false;
+    return renderer->ReadPixels().SavePng(path);
+}
+
+int Application::LastDrawCalls() const
+{
+    const RenderStats& stats = modules->render.Stats();
+    return stats.draws + stats.shadowDraws;
+}
+int Application::LastTriangles() const { return modules->render.Stats().triangles; }
 
 void Application::Start(const StartUp& startUp) { startUp(*world); }
 

@@ -98,6 +98,7 @@ int main(int argc, char** argv)
                 earlyErrors.emplace_back(entry.message);
         });
         Engine::Application application(options, clock, wallClock);
+        application.SetDrawing(false);
         PlayRunner play(application, clock, fps);
         runner = &play;
         for (const std::string& error : earlyErrors)
