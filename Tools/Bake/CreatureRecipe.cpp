@@ -245,6 +245,8 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     creature.headBones = Sided(root["headBones"], creature.skeleton);
     creature.tailBones = Sided(root["tailBones"], creature.skeleton);
     creature.earBones = Sided(root["earBones"], creature.skeleton);
+    if (root.Has("eyeBones"))
+        creature.eyeBones = Sided(root["eyeBones"], creature.skeleton);
     creature.tailShape = root.String("tailShape", "tail");
     const RecipeNode legs = root["legs"];
     for (size_t i = 0; i < legs.Size(); ++i) {
