@@ -87,7 +87,7 @@ Animator::Animator(const CreatureRecipe& recipe_, const Skeleton& skeleton_)
     fps = recipe.Motion().Number("fps", 30);
 }
 
-void Animator::SolveLeg(Pose& pose, const Leg& leg, const FootPlacement& foot, size_t) const
+void Animator::SolveLeg(Pose& pose, const Leg& leg, const FootPlacement& foot) const
 {
     const std::vector<int>& c = leg.chain;
     const bool hasFoot = c.size() == 4;
@@ -169,7 +169,7 @@ Pose Animator::Solve(const PoseParameters& p, float breathPhase) const
     const float breath = 1 + 0.025f * p.breath * std::sin(breathPhase * tau);
     pose.scale[static_cast<size_t>(ribs)] = Vector3(breath, breath, 1);
     for (size_t i = 0; i < legs.size(); ++i)
-        SolveLeg(pose, legs[i], p.feet[i], i);
+        SolveLeg(pose, legs[i], p.feet[i]);
     return pose;
 }
 

@@ -61,7 +61,7 @@ private:
     Clip KeyPoses(const std::string& name, const RecipeNode& clip) const;
     PoseParameters ReadPose(const RecipeNode& node, PoseParameters pose) const;
     PoseParameters NamedPose(const std::string& name, const RecipeNode& at) const;
-    void SolveLeg(Pose& pose, const Leg& leg, const FootPlacement& foot, size_t index) const;
+    void SolveLeg(Pose& pose, const Leg& leg, const FootPlacement& foot) const;
 
     const CreatureRecipe& recipe;
     const Skeleton& skeleton;
