@@ -16,13 +16,15 @@
 #include "Engine/Device/MainThreadQueue.h"
 #include "Engine/Device/Window.h"
 #include "Engine/Input/InputSubsystem.h"
+#include "Engine/Input/SdlInput.h"
 #include "Engine/Navigation/NavigationSubsystem.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsLayers.h"
 #include "Engine/Physics/PhysicsSystem.h"
-#include "Engine/Input/SdlInput.h"
+#include "Engine/Rendering/ModelLibrary.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Runtime/EngineTypes.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/World.h"
@@ -39,6 +41,13 @@ std::atomic<bool> signalledQuit = false;
 /// content folder (optional).
 struct ProjectSettings {
     Vector3 gravity {0, -9.81f, 0};
+    std::vector<std::pair<int, std::string>> layers;
+
+    void ApplyLayers() const
+    {
+        for (const auto& [number, name] : layers)
+            Physics::Layers().SetLayerName(number, name);
+    }
 
     static ProjectSettings Load(const std::string& contentDir)
     {
@@ -49,7 +58,7 @@ struct ProjectSettings {
         const Value file = ContentLoader::ParseJson(ContentLoader::ReadFile(path), path);
         if (const Value* layers = file.Find("layers"))
             for (const auto& [number, name] : layers->AsMembers())
-                Physics::Layers().SetLayerName(std::stoi(number), name.AsString());
+                settings.layers.emplace_back(std::stoi(number), name.AsString());
         if (const Value* gravity = file.Find("gravity"))
             settings.gravity = {static_cast<float>((*gravity)[0].AsDouble()),
                 static_cast<float>((*gravity)[1].AsDouble()), static_cast<float>((*gravity)[2].AsDouble())};
@@ -62,7 +71,11 @@ struct ProjectSettings {
 /// Every module's place in the frame. Declared before the world and destroyed after it, because
 /// the world's destruction still calls into them.
 struct Application::Modules {
-    Modules(const Clock& clock, Renderer* renderer) : audio(clock), render(renderer) { }
+    Modules(const Clock& clock, Renderer* renderer)
+        : audio(clock)
+        , render(renderer)
+    {
+    }
 
     ServicesSubsystem services;
     InputSubsystem input;
@@ -115,8 +128,10 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
         Device::SetScreen(options.width, options.height, 96.0f);
     }
 
+    RegisterEngineTypes();
     ContentLoader::SetContentRoot(options.contentDir);
     AudioClipLibrary::SetRoot(options.assetsDir);
+    ModelLibrary::SetRoot(options.assetsDir);
     modules = std::make_unique<Modules>(clock, renderer.get());
     if (window && !modules->audio.OpenDevice())
         Log::Warning("No sound device: the game runs silently");
@@ -126,7 +141,9 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     world->AddSubsystem(modules->audio, AudioSubsystem::frameOrder);
     world->AddSubsystem(modules->navigation, 50);
     world->AddSubsystem(modules->render, 100);
-    physics = std::make_unique<PhysicsSystem>(*world, ProjectSettings::Load(options.contentDir).gravity);
+    const ProjectSettings project = ProjectSettings::Load(options.contentDir);
+    physics = std::make_unique<PhysicsSystem>(*world, project.gravity);
+    project.ApplyLayers();
 }
 
 Application::~Application()

@@ -66,10 +66,12 @@ private:
     const Clock& clock;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<World> world;
-    std::unique_ptr<PhysicsSystem> physics; ///< Made after the world and gone before it.
+    // Declared in the order that lets each part outlive what calls into it: the modules outlive
+    // the world, and physics goes before the world.
     struct Modules;
     std::unique_ptr<Modules> modules;
+    std::unique_ptr<World> world;
+    std::unique_ptr<PhysicsSystem> physics;
     bool drawing = true;
     bool minimised = false;
     bool quitting = false;
