@@ -47,7 +47,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error)
         }
     renderer->target = std::make_unique<RenderTarget>();
     renderer->shadowMap = std::make_unique<ShadowMap>(shadowMapSize);
-    renderer->white = Texture::FromImage(Image(1, 1, Color::White()));
+    renderer->white = Texture::FromImage(Bitmap(1, 1, Color::White()));
     glGenTextures(1, &renderer->boneTexture);
     glBindTexture(GL_TEXTURE_2D, renderer->boneTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -204,6 +204,6 @@ void Renderer::EndFrame()
 
 void Renderer::Present(int windowWidth, int windowHeight) { target->BlitToScreen(windowWidth, windowHeight); }
 
-Image Renderer::ReadPixels() const { return target->ReadPixels(); }
+Bitmap Renderer::ReadPixels() const { return target->ReadPixels(); }
 
 } // namespace Engine

@@ -67,7 +67,7 @@ public:
     /// Shows the last frame in the window's framebuffer of the given size.
     void Present(int windowWidth, int windowHeight);
     /// The last frame as RGBA pixels, top row first.
-    Image ReadPixels() const;
+    Bitmap ReadPixels() const;
 
     const RenderStats& Stats() const { return stats; }
     const CameraView& Camera() const { return camera; }
