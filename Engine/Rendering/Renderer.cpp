@@ -8,6 +8,7 @@
 #include "Engine/Rendering/GpuContext.h"
 #include "Engine/Rendering/ParticleSimulation.h"
 #include "Engine/Rendering/RenderTarget.h"
+#include "Engine/Rendering/ScreenPass.h"
 #include "Engine/Rendering/ShaderProgram.h"
 #include "Engine/Rendering/Texture.h"
 
@@ -40,6 +41,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error)
     GpuContext::Begin();
     std::unique_ptr<Renderer> renderer(new Renderer());
     renderer->shaders = std::make_unique<ShaderLibrary>();
+    renderer->screenPass = std::make_unique<ScreenPass>();
     for (const char* family : {"lit", "terrain", "water", "shadow", "sky", "particle", "debug"})
         if (!renderer->shaders->Get(family, {})) {
             error = "A shader failed to build: " + renderer->shaders->LastError();
@@ -196,6 +198,8 @@ void Renderer::EndFrame()
     SkyPass();
     TranslucentPass();
     DebugPass();
+    screenPass->Draw(screenLayers, renderWidth, renderHeight, *shaders, stats);
+    screenLayers.clear();
     target->Resolve();
     glBindVertexArray(0);
     items.clear();
