@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Canvas/Button.h"
+#include "Engine/Canvas/Canvas.h"
+#include "Engine/Canvas/CanvasGroup.h"
+#include "Engine/Canvas/CanvasScaler.h"
+#include "Engine/Canvas/CanvasSystem.h"
+#include "Engine/Canvas/CanvasTypes.h"
+#include "Engine/Canvas/Image.h"
+#include "Engine/Canvas/LayoutGroupComponent.h"
+#include "Engine/Canvas/MeshGraphic.h"
+#include "Engine/Canvas/PointerTrigger.h"
+#include "Engine/Canvas/RectTransform.h"
+#include "Engine/Canvas/Slider.h"
+#include "Engine/Canvas/Text.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Scene/World.h"
+
+using namespace Engine;
+
+/// A component content binds to, as game code would be.
+class ClickCounter final : public Behaviour {
+public:
+    static void Describe(TypeBuilder<ClickCounter>& type)
+    {
+        type.Operation("Add", &ClickCounter::Add);
+        type.Operation("Touch", &ClickCounter::Touch);
+        type.Operation("HideCanvas", &ClickCounter::HideCanvas);
+    }
+    void Add(int amount) { total += amount; }
+    void Touch(PointerEvent event) { touches.push_back(event.position); }
+    void HideCanvas() { canvas->SetActive(false); }
+
+    int total = 0;
+    std::vector<Vector2> touches;
+    Ref<Engine::Object> canvas;
+};
+
+namespace {
+
+struct CanvasFixture : testing::Test {
+    void SetUp() override
+    {
+        Log::SetConsoleOutput(false);
+        RegisterCanvasTypes();
+        TypeOf<ClickCounter>();
+        system.SetScreenSize({960, 540});
+        world.AddSubsystem(system);
+        root = Object::Create("Canvas");
+        canvas = root->AddComponent<Canvas>();
+        scaler = root->AddComponent<CanvasScaler>();
+        scaler->SetMatch(0);
+        scaler->SetReferenceResolution({1920, 1080});
+    }
+    void TearDown() override
+    {
+        world.RemoveSubsystem(system);
+        system.CancelPointers();
+    }
+
+    /// An element under parent with the given anchors, size and position.
+    Ref<RectTransform> Element(const char* name, Engine::Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
+        Vector2 sizeDelta, Vector2 position = {})
+    {
+        Ref<Object> object = Object::Create(name, &parent);
+        Ref<RectTransform> rect = object->AddComponent<RectTransform>();
+        rect->SetAnchorMin(anchorMin);
+        rect->SetAnchorMax(anchorMax);
+        rect->SetSizeDelta(sizeDelta);
+        rect->SetAnchoredPosition(position);
+        return rect;
+    }
+    Ref<RectTransform> Element(const char* name, Vector2 center, Vector2 size)
+    {
+        return Element(name, root->Transform(), {0, 0}, {0, 0}, size, center);
+    }
+    void Tap(Vector2 at, int pointer = 0)
+    {
+        system.PointerDown(pointer, at);
+        system.PointerUp(pointer, at);
+    }
+
+    SimulatedClock clock;
+    World world {clock};
+    CanvasSystem& system = CanvasSystem::Instance();
+    Ref<Object> root;
+    Ref<Canvas> canvas;
+    Ref<CanvasScaler> scaler;
+};
+
+void ExpectNear(Vector2 actual, Vector2 expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+Vector2 ScreenPosition(const RectTransform& rect)
+{
+    const Vector3 p = rect.Transform().Position();
+    return {p.x, p.y};
+}
+
+} // namespace
+
+TEST_F(CanvasFixture, RectsAreRightAtOnceAndWhileInactive)
+{
+    // Half the reference resolution: one layout unit is half a pixel.
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+    Ref<RectTransform> rootRect = root->GetComponent<RectTransform>();
+    ExpectNear(rootRect->Size(), {1920, 1080});
+
+    // A bar along the top with a 20-unit margin, and a box at its right end.
+    Ref<RectTransform> bar = Element("Bar", root->Transform(), {0, 1}, {1, 1}, {-40, 100}, {0, -70});
+    Ref<RectTransform> box = Element("Box", bar->Transform(), {1, 0.5f}, {1, 0.5f}, {50, 50}, {-25, 0});
+    ExpectNear(bar->Size(), {1880, 100});
+    // Position is the pivot in pixels: the bar's centre is 70 units (35 px) below the top.
+    ExpectNear(ScreenPosition(*bar), {480, 540 - 35});
+    ExpectNear(ScreenPosition(*box), {480 + 940 / 2.0f - 12.5f, 505});
+
+    // Inactive, resized: the child follows at once, before any frame.
+    bar->Object().SetActive(false);
+    bar->SetSizeDelta({-440, 100});
+    ExpectNear(bar->Size(), {1480, 100});
+    ExpectNear(ScreenPosition(*box), {480 + 740 / 2.0f - 12.5f, 505});
+
+    // A new reference resolution refits everything at once.
+    scaler->SetReferenceResolution({960, 540});
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
+    ExpectNear(ScreenPosition(*bar), {480, 540 - 70});
+
+    // A move through the Transform is read back as anchored position.
+    box->Transform().SetPosition({100, 100, 0});
+    const Vector2 anchored = box->AnchoredPosition();
+    bar->SetSizeDelta({-40, 100});
+    EXPECT_NE(anchored, Vector2(-25, 0));
+    ExpectNear(box->AnchoredPosition(), anchored);
+
+    // The screen size changes (a window resize): the root refits, twice the pixels per unit.
+    system.SetScreenSize({1920, 1080});
+    ExpectNear(rootRect->Size(), {960, 540});
+    ExpectNear(ScreenPosition(*rootRect), {960, 540});
+}
+
+TEST_F(CanvasFixture, LayoutGroupSkipsInactiveChildrenAtOnce)
+{
+    Ref<RectTransform> row = Element("Row", {500, 500}, {400, 100});
+    Ref<RowLayoutGroup> group = row->Object().AddComponent<RowLayoutGroup>();
+    group->spacing = 10;
+    std::vector<Ref<RectTransform>> items;
+    for (const char* name : {"A", "B", "C"})
+        items.push_back(Element(name, row->Transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50}));
+    group->Rebuild();
+    ExpectNear(items[2]->AnchoredPosition(), {25 + 120, -25});
+    items[1]->Object().SetActive(false);
+    ExpectNear(items[2]->AnchoredPosition(), {25 + 60, -25});
+    items[1]->Object().SetActive(true);
+    ExpectNear(items[2]->AnchoredPosition(), {25 + 120, -25});
+}
+
+TEST_F(CanvasFixture, ButtonsClickAndContentBindingsRun)
+{
+    Ref<RectTransform> panel = Element("Panel", {300, 300}, {400, 400});
+    panel->Object().AddComponent<Image>()->SetSpriteName("Panel");
+    Ref<RectTransform> buttonRect = Element("Button", panel->Transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100});
+    buttonRect->Object().AddComponent<Image>()->SetSpriteName("RoundButton");
+    Ref<Button> button = buttonRect->Object().AddComponent<Button>();
+    Ref<ClickCounter> counter = root->AddComponent<ClickCounter>();
+    int clicks = 0;
+    button->clickEvent.Add(nullptr, [&] { ++clicks; });
+    CanvasAction add;
+    add.target = root;
+    add.component = "ClickCounter";
+    add.operation = "Add";
+    add.intArgument = 5;
+    CanvasAction hidePanel;
+    hidePanel.target = Ref<Object>(&panel->Object());
+    hidePanel.operation = "SetActive";
+    hidePanel.boolArgument = false;
+    button->onClick = {add, add};
+
+    // The button's centre is the panel's: canvas (300, 300) units, 150 px on screen.
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(counter->total, 10);
+    // Pressed on the button, released on the panel beside it: no click.
+    system.PointerDown(0, {150, 150});
+    EXPECT_TRUE(button->IsPressed());
+    system.PointerUp(0, {80, 80});
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_EQ(clicks, 1);
+
+    // A locked group stops the click but the button still takes the hit.
+    Ref<CanvasGroup> group = panel->Object().AddComponent<CanvasGroup>();
+    group->interactable = false;
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 1);
+    group->interactable = true;
+
+    button->onClick = {hidePanel};
+    Tap({150, 150});
+    EXPECT_FALSE(panel->Object().ActiveSelf());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(CanvasFixture, TransparentAndEmptyGraphicsTakeHitsUnlessGroupsLetThrough)
+{
+    Ref<RectTransform> area = Element("TouchArea", {200, 200}, {200, 200});
+    area->Object().AddComponent<MeshGraphic>(); // draws nothing
+    Ref<PointerTrigger> trigger = area->Object().AddComponent<PointerTrigger>();
+    Ref<ClickCounter> counter = root->AddComponent<ClickCounter>();
+    CanvasAction touch;
+    touch.target = root;
+    touch.component = "ClickCounter";
+    touch.operation = "Touch";
+    trigger->onPointerDown = {touch};
+    std::vector<Vector2> drags;
+    trigger->dragEvent.Add(nullptr, [&](const PointerEvent& e) { drags.push_back(e.delta); });
+
+    Ref<CanvasGroup> group = area->Object().AddComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    system.PointerDown(7, {100, 100});
+    system.PointerMove(7, {110, 90});
+    system.PointerUp(7, {110, 90});
+    ASSERT_EQ(counter->touches.size(), 1u);
+    ExpectNear(counter->touches[0], {100, 100});
+    ASSERT_EQ(drags.size(), 1u);
+    ExpectNear(drags[0], {10, -10});
+
+    group->blocksRaycasts = false;
+    EXPECT_FALSE(system.IsOverInterface({100, 100}));
+}
+
+TEST_F(CanvasFixture, HandlerThatHidesTheCanvasEndsDispatchSafely)
+{
+    Ref<RectTransform> buttonRect = Element("Button", {100, 100}, {100, 100});
+    buttonRect->Object().AddComponent<Image>();
+    Ref<Button> button = buttonRect->Object().AddComponent<Button>();
+    Ref<ClickCounter> counter = root->AddComponent<ClickCounter>();
+    counter->canvas = root;
+    CanvasAction hide;
+    hide.target = root;
+    hide.component = "ClickCounter";
+    hide.operation = "HideCanvas";
+    button->onClick = {hide, hide};
+    system.PointerDown(1, {50, 50});
+    system.PointerDown(2, {50, 50});
+    system.PointerUp(1, {50, 50});
+    system.PointerUp(2, {50, 50});
+    EXPECT_FALSE(root->ActiveSelf());
+    EXPECT_FALSE(system.IsOverInterface({50, 50}));
+}
+
+TEST_F(CanvasFixture, SliderFollowsThePointerAndQuietSets)
+{
+    Ref<RectTransform> track = Element("Slider", {500, 100}, {400, 40});
+    track->Object().AddComponent<Image>();
+    Ref<RectTransform> fill = Element("Fill", track->Transform(), {0, 0}, {1, 1}, {0, 0});
+    Ref<Slider> slider = track->Object().AddComponent<Slider>();
+    slider->fillRect = fill;
+    slider->SetMinValue(0);
+    slider->SetMaxValue(10);
+    slider->SetWholeNumbers(true);
+    std::vector<float> changes;
+    slider->valueChangedEvent.Add(nullptr, [&](float v) { changes.push_back(v); });
+
+    // The track spans 300..700 units, 150..350 px; three quarters along is 300 px.
+    system.PointerDown(0, {300, 50});
+    EXPECT_EQ(slider->Value(), 8); // 7.5 rounds half to even
+    system.PointerMove(0, {400, 50});
+    EXPECT_EQ(slider->Value(), 10);
+    system.PointerUp(0, {400, 50});
+    EXPECT_EQ(changes, (std::vector<float> {8, 10}));
+    ExpectNear(fill->AnchorMax(), {1, 1});
+
+    slider->SetValueWithoutNotify(2);
+    EXPECT_EQ(changes.size(), 2u);
+    ExpectNear(fill->AnchorMax(), {0.2f, 1});
+}
+
+TEST_F(CanvasFixture, PresentDrawsInAFewBatchesWithGroupAlpha)
+{
+    for (int i = 0; i < 4; ++i) {
+        Ref<RectTransform> panel = Element("Panel", {200.0f + i * 420, 300}, {400, 300});
+        Ref<Image> image = panel->Object().AddComponent<Image>();
+        image->SetSpriteName("Panel");
+        image->type = ImageFill::Type::Sliced;
+        Ref<RectTransform> label = Element("Label", panel->Transform(), {0, 0}, {1, 1}, {-40, -40});
+        label->Object().AddComponent<Text>()->SetText("Мяу");
+    }
+    root->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    clock.Advance(1 / 60.0);
+    world.RunFrame();
+    ASSERT_EQ(system.DrawLists().size(), 1u);
+    const CanvasDrawList& list = *system.DrawLists()[0];
+    EXPECT_EQ(list.Batches().size(), 2u);
+    EXPECT_FLOAT_EQ(list.Vertices()[0].colour.a, 0.5f);
+
+    root->SetActive(false);
+    world.RunFrame();
+    EXPECT_TRUE(system.DrawLists().empty());
+}
