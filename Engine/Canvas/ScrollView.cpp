@@ -84,6 +84,11 @@ void ScrollView::OnPointer(PointerEventKind kind, const PointerEvent& event)
         model.EndDrag();
         return;
     }
+    // A press that began on a control inside starts the drag with its first movement.
+    if (!model.IsDragging()) {
+        Sync();
+        model.BeginDrag();
+    }
     // Screen pixels to layout units of the content's parent.
     const RectTransform* view = Viewport();
     const float scale = view != nullptr ? view->Transform().LossyScale().x : 1.0f;

@@ -10,10 +10,12 @@
 #include "Engine/Canvas/CanvasSystem.h"
 #include "Engine/Canvas/CanvasTypes.h"
 #include "Engine/Canvas/Image.h"
+#include "Engine/Canvas/InputField.h"
 #include "Engine/Canvas/LayoutGroupComponent.h"
 #include "Engine/Canvas/MeshGraphic.h"
 #include "Engine/Canvas/PointerTrigger.h"
 #include "Engine/Canvas/RectTransform.h"
+#include "Engine/Canvas/ScrollView.h"
 #include "Engine/Canvas/Slider.h"
 #include "Engine/Canvas/Text.h"
 #include "Engine/Core/Clock.h"
@@ -304,4 +306,80 @@ TEST_F(CanvasFixture, PresentDrawsInAFewBatchesWithGroupAlpha)
     root->SetActive(false);
     world.RunFrame();
     EXPECT_TRUE(system.DrawLists().empty());
+}
+
+TEST_F(CanvasFixture, TextFieldTakesTypingUntilEditEnds)
+{
+    Ref<RectTransform> fieldRect = Element("Field", {400, 400}, {300, 60});
+    fieldRect->Object().AddComponent<Image>();
+    Ref<Text> label = Element("Text", fieldRect->Transform(), {0, 0}, {1, 1}, {0, 0})->Object().AddComponent<Text>();
+    Ref<InputField> field = fieldRect->Object().AddComponent<InputField>();
+    field->textComponent = label;
+    field->SetCharacterLimit(12);
+    std::vector<std::string> ended;
+    field->endEditEvent.Add(nullptr, [&](const std::string& text) { ended.push_back(text); });
+
+    system.TypeText("ignored"); // nothing has focus yet
+    EXPECT_FALSE(system.HasTextFocus());
+    Tap({200, 200});
+    EXPECT_TRUE(system.HasTextFocus());
+    system.TypeText("Мурка");
+    system.PressKey(TextKey::Left);
+    system.PressKey(TextKey::Backspace);
+    EXPECT_EQ(field->GetText(), "Мура");
+    EXPECT_EQ(label->GetText(), "Мур|а"); // the caret shows while editing
+
+    // A press elsewhere ends the edit; typing then goes nowhere.
+    Tap({20, 20});
+    EXPECT_FALSE(system.HasTextFocus());
+    EXPECT_EQ(ended, (std::vector<std::string> {"Мура"}));
+    EXPECT_EQ(label->GetText(), "Мура");
+    system.TypeText("x");
+    EXPECT_EQ(field->GetText(), "Мура");
+
+    Tap({200, 200});
+    system.PressKey(TextKey::Submit);
+    EXPECT_FALSE(system.HasTextFocus());
+    EXPECT_EQ(ended.size(), 2u);
+}
+
+TEST_F(CanvasFixture, ScrollViewDragsClampsAndClips)
+{
+    // A 200 x 200 unit viewport (100 px) with a 200 x 600 column of content.
+    Ref<RectTransform> view = Element("Scroll", {300, 300}, {200, 200});
+    view->Object().AddComponent<Image>();
+    Ref<RectTransform> content = Element("Content", view->Transform(), {0, 1}, {0, 1}, {200, 600});
+    content->SetPivot({0, 1});
+    content->SetAnchoredPosition({0, 0});
+    Ref<ScrollView> scroll = view->Object().AddComponent<ScrollView>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    // An item just below the viewport: 100..200 units, 50..100 px, drawn only when scrolled up.
+    Ref<RectTransform> item = Element("Item", content->Transform(), {0, 1}, {0, 1}, {200, 100}, {100, -250});
+    Ref<Button> button = item->Object().AddComponent<Button>();
+    item->Object().AddComponent<Image>();
+    int clicks = 0;
+    button->clickEvent.Add(nullptr, [&] { ++clicks; });
+
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+    Tap({150, 75}); // on the item, but clipped away
+    EXPECT_EQ(clicks, 0);
+
+    system.PointerDown(0, {150, 150});
+    system.PointerMove(0, {150, 250}); // 100 px up is 200 units
+    system.PointerUp(0, {150, 250});
+    ExpectNear(content->AnchoredPosition(), {0, 200});
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.5f);
+    Tap({150, 175}); // the item is in view now
+    EXPECT_EQ(clicks, 1);
+
+    system.PointerDown(0, {150, 150});
+    system.PointerMove(0, {150, 900}); // far past the end: clamped
+    system.PointerUp(0, {150, 900});
+    ExpectNear(content->AnchoredPosition(), {0, 400});
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0);
+
+    scroll->SetVerticalNormalizedPosition(1);
+    ExpectNear(content->AnchoredPosition(), {0, 0});
 }
