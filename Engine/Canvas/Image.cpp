@@ -11,7 +11,8 @@ void Image::Describe(TypeBuilder<Image>& type)
     type.Base<Graphic>();
     type.Property("sprite", &Image::SpriteName, &Image::SetSpriteName);
     type.Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
-    type.Field("type", &Image::type);
+    // "type" names the component in content, so the field goes by another name there.
+    type.Field("imageType", &Image::type);
     type.Field("fillMethod", &Image::fillMethod);
     type.Field("fillOrigin", &Image::fillOrigin);
     type.Field("fillClockwise", &Image::fillClockwise);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,12 @@
 #include "Engine/Canvas/Text.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "SoftwareCanvas.h"
 
 using namespace Engine;
 
@@ -382,4 +387,70 @@ TEST_F(CanvasFixture, ScrollViewDragsClampsAndClips)
 
     scroll->SetVerticalNormalizedPosition(1);
     ExpectNear(content->AnchoredPosition(), {0, 0});
+}
+
+TEST_F(CanvasFixture, ContentBuildsAWorkingInterface)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "meadowpaw_canvas_content";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "menu.json") << R"({
+        "name": "Menu",
+        "objects": [{
+            "name": "Interface", "id": "ui",
+            "components": [
+                {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 2},
+                {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "match": 1},
+                {"type": "ClickCounter"}
+            ],
+            "children": [{
+                "name": "Play",
+                "components": [
+                    {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+                     "sizeDelta": [200, 200], "anchoredPosition": [-40, 40]},
+                    {"type": "Image", "sprite": "RoundButton", "imageType": "Simple"},
+                    {"type": "Button", "pressedSprite": "RoundButtonPressed",
+                     "onClick": [{"target": "#ui", "component": "ClickCounter", "operation": "Add", "intArgument": 3},
+                                 {"target": "#ui", "operation": "SetActive", "boolArgument": true}]}
+                ],
+                "children": [{"name": "Label", "components": [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                    {"type": "Text", "text": "Играть", "alignment": "MiddleCenter", "bestFit": true}
+                ]}]
+            }]
+        }]
+    })";
+    ContentLoader::SetContentRoot(folder.string());
+    Scene& scene = world.Scenes().LoadSceneFile("menu.json", -1, true);
+    ASSERT_EQ(scene.RootObjects().size(), 1u);
+    const Ref<Object> ui = scene.RootObjects()[0];
+    const Ref<Canvas> loaded = ui->GetComponent<Canvas>();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->sortingOrder, 2);
+    EXPECT_FLOAT_EQ(loaded->ScaleFactor(), 0.5f);
+
+    // The button's lower-right corner is 40 units (20 px) in from the screen's lower right.
+    const Ref<Object> play(&ui->Transform().GetChild(0).Object());
+    const Ref<RectTransform> rect = play->GetComponent<RectTransform>();
+    ExpectNear(rect->ScreenRect().Max(), {960 - 20, 20 + 100});
+    Tap({960 - 70, 70});
+    EXPECT_EQ(ui->GetComponent<ClickCounter>()->total, 3);
+
+    system.PointerDown(0, {960 - 70, 70});
+    EXPECT_EQ(play->GetComponent<Image>()->SpriteName(), "RoundButtonPressed");
+    system.PointerUp(0, {960 - 70, 70});
+    EXPECT_EQ(play->GetComponent<Image>()->SpriteName(), "RoundButton");
+
+    // Drawn as the renderer would, and written out to look at.
+    clock.Advance(1 / 60.0);
+    world.RunFrame();
+    // The fixture's own canvas draws first, this one (sorting order 2) after it.
+    ASSERT_EQ(system.DrawLists().size(), 2u);
+    EXPECT_EQ(system.DrawLists()[1], &loaded->DrawList());
+    SoftwareCanvas picture(960, 540, Color(0.45f, 0.70f, 0.35f));
+    picture.Draw(loaded->DrawList());
+    EXPECT_TRUE(picture.WritePng("canvas_components.png"));
+    const Color centre = picture.At(960 - 70, 70 + 30); // above the label, on the button's face
+    EXPECT_GT(centre.r, 0.8f);
+    EXPECT_GT(centre.r, centre.b + 0.25f); // the accent, not the meadow behind
+    std::filesystem::remove_all(folder);
 }
