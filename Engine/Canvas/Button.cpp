@@ -60,9 +60,8 @@ void Button::OnDisable()
     ShowState();
 }
 
-void Button::OnFrame()
+void Button::RefreshLook()
 {
-    // Groups above can lock the button at any time; the look follows.
     if (IsInteractable() != shownInteractable)
         ShowState();
 }

@@ -31,13 +31,16 @@ public:
     /// Clicks in code, as a press and release would.
     void Click();
 
+    /// Follows a lock or unlock by the groups above; the canvas calls it while drawing, so an
+    /// idle button costs nothing per frame.
+    void RefreshLook();
+
     bool HandlesPointer(PointerEventKind kind) const override;
     void OnPointer(PointerEventKind kind, const PointerEvent& event) override;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnFrame() override;
     void ShowState();
     Image* Target() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Canvas/Graphic.h"
@@ -10,8 +11,10 @@
 #include "Engine/Canvas/PointerHandler.h"
 #include "Engine/Canvas/RectMask.h"
 #include "Engine/Canvas/RectTransform.h"
+#include "Engine/Canvas/ScrollView.h"
 #include "Engine/Canvas/TextShaper.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 
@@ -94,7 +97,7 @@ void CanvasSystem::SetScreenSize(Vector2 size)
     screenSize = size;
     // A copy: refitting a canvas may create components.
     for (Canvas* canvas : std::vector<Canvas*>(canvases)) {
-        if (canvas->Transform().Parent() != nullptr || canvas->Object().Scene() != nullptr)
+        if (!canvas->Object().IsTemplatePart())
             canvas->UpdateRoot();
     }
 }
@@ -148,7 +151,12 @@ void CanvasSystem::Draw(Canvas& canvas)
 {
     CanvasDrawList& list = canvas.MutableDrawList();
     list.Clear();
+    const float delta = Time::UnscaledDelta();
     VisitDrawOrder(canvas.Object(), {}, [&](const Object& object, const Walk& walk) {
+        if (const Ref<ScrollView> scroll = object.GetComponent<ScrollView>(); scroll && scroll->Enabled())
+            scroll->Advance(delta);
+        if (const Ref<Button> button = object.GetComponent<Button>(); button && button->Enabled())
+            button->RefreshLook();
         for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
             if (!graphic->Enabled())
                 continue;

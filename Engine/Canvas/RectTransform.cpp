@@ -98,6 +98,8 @@ Vector2 RectTransform::AnchoredPosition() const
 void RectTransform::SetAnchorMin(Vector2 value)
 {
     Reconcile();
+    if (applied && layout.anchorMin.x == value.x && layout.anchorMin.y == value.y)
+        return;
     layout.anchorMin = value;
     Apply();
     NotifyParentLayout();
@@ -106,6 +108,8 @@ void RectTransform::SetAnchorMin(Vector2 value)
 void RectTransform::SetAnchorMax(Vector2 value)
 {
     Reconcile();
+    if (applied && layout.anchorMax.x == value.x && layout.anchorMax.y == value.y)
+        return;
     layout.anchorMax = value;
     Apply();
     NotifyParentLayout();
@@ -121,6 +125,8 @@ void RectTransform::SetPivot(Vector2 value)
 void RectTransform::SetAnchoredPosition(Vector2 value)
 {
     Reconcile();
+    if (applied && layout.anchoredPosition.x == value.x && layout.anchoredPosition.y == value.y)
+        return;
     layout.anchoredPosition = value;
     Apply();
 }
@@ -128,7 +134,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value)
 void RectTransform::SetSizeDelta(Vector2 value)
 {
     Reconcile();
-    if (layout.sizeDelta == value && applied)
+    if (applied && layout.sizeDelta.x == value.x && layout.sizeDelta.y == value.y)
         return;
     layout.sizeDelta = value;
     Apply();

@@ -2,7 +2,6 @@
 
 #include "Engine/Canvas/RectMask.h"
 #include "Engine/Canvas/RectTransform.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Scene/Object.h"
 
 namespace Engine {
@@ -105,10 +104,12 @@ void ScrollView::OnEnable()
     Sync();
 }
 
-void ScrollView::OnFrame()
+void ScrollView::Advance(float unscaledDeltaTime)
 {
+    if (!model.IsDragging() && model.Velocity() == Vector2::Zero())
+        return;
     Sync();
-    model.Step(Time::UnscaledDelta());
+    model.Step(unscaledDeltaTime);
     Place();
 }
 

@@ -32,12 +32,14 @@ public:
     float HorizontalNormalizedPosition() { return NormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float value);
 
+    /// Glides on after a flick; the canvas calls it once a frame before drawing.
+    void Advance(float unscaledDeltaTime);
+
     bool HandlesPointer(PointerEventKind kind) const override;
     void OnPointer(PointerEventKind kind, const PointerEvent& event) override;
 
 private:
     void OnEnable() override;
-    void OnFrame() override;
     RectTransform* Viewport() const;
     /// Reads sizes and the content's place into the model.
     void Sync();

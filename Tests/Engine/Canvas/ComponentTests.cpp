@@ -207,7 +207,11 @@ TEST_F(CanvasFixture, ButtonsClickAndContentBindingsRun)
     group->interactable = false;
     Tap({150, 150});
     EXPECT_EQ(clicks, 1);
+    world.RunFrame(); // the look follows the lock when the canvas draws
+    EXPECT_EQ(buttonRect->Object().GetComponent<Image>()->stateTint, button->disabledColour);
     group->interactable = true;
+    world.RunFrame();
+    EXPECT_EQ(buttonRect->Object().GetComponent<Image>()->stateTint, button->normalColour);
 
     button->onClick = {hidePanel};
     Tap({150, 150});
