@@ -30,8 +30,15 @@ enum class TextKey {
     Cancel  ///< Escape: ends editing.
 };
 
-/// Runs every canvas: pointer dispatch over them all, layout and drawing each frame. The input
-/// module feeds it pointers and typed text; the renderer draws the lists it leaves.
+/// Runs every canvas: pointer dispatch over them all, layout and drawing each frame.
+///
+/// The application adds it to the world as a subsystem and tells it the screen size (again on
+/// every resize). Input hands it each touch and the mouse as pointers, in screen pixels with the
+/// origin at the bottom left, during its frame-start hook; while HasTextFocus() holds, keys go to
+/// TypeText and PressKey instead of steering. After Present, the renderer draws DrawLists() in
+/// order over the world with an orthographic projection of the screen: each batch is one draw of
+/// its texture (uploaded again when its version changes; none means white), blended with straight
+/// alpha, clipped to the batch's rectangle when it has one.
 class CanvasSystem final : public Subsystem, public PointerTargets {
 public:
     static CanvasSystem& Instance();

@@ -20,8 +20,6 @@ public:
     /// Appends the graphic placed by `toScreen`; `tint` carries the groups' alpha, `clip` the
     /// scroll views' clipping.
     virtual void Draw(CanvasDrawList& list, const Matrix4x4& toScreen, Color tint, const CanvasDrawState& clip) = 0;
-    /// The size the graphic would like, for layout groups; zero when it has no opinion.
-    virtual Vector2 PreferredSize() { return Vector2::Zero(); }
 };
 
 } // namespace Engine

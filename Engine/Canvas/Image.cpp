@@ -53,6 +53,4 @@ void Image::Draw(CanvasDrawList& list, const Matrix4x4& toScreen, Color tint, co
     list.Append(mesh, toScreen, state, tint);
 }
 
-Vector2 Image::PreferredSize() { return sprite ? sprite->UnitSize() : Vector2::Zero(); }
-
 } // namespace Engine

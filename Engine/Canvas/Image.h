@@ -32,7 +32,6 @@ public:
     bool preserveAspect = false;
 
     void Draw(CanvasDrawList& list, const Matrix4x4& toScreen, Color tint, const CanvasDrawState& clip) override;
-    Vector2 PreferredSize() override;
 
 private:
     std::string spriteName;
