@@ -210,11 +210,13 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     const RecipeNode shapes = root["shapes"];
     for (size_t i = 0; i < shapes.Size(); ++i)
         Expand(ReadShape(shapes[i]), creature.shapes);
-    for (const Shape& shape : creature.shapes)
-        for (size_t b = 0; b < shape.bones.size(); ++b)
-            if (creature.skeleton.Find(shape.bones[b]) < 0)
-                throw RecipeError(
-                    recipe.File(), "shapes." + shape.name + ".bones", "unknown bone \"" + shape.bones[b] + "\"");
+    auto checkBones = [&](const std::vector<Shape>& list, const std::string& where) {
+        for (const Shape& shape : list)
+            for (const auto& bone : shape.bones)
+                if (creature.skeleton.Find(bone) < 0)
+                    throw RecipeError(recipe.File(), where + shape.name + ".bones", "unknown bone \"" + bone + "\"");
+    };
+    checkBones(creature.shapes, "shapes.");
     if (root.Has("builds")) {
         const RecipeNode builds = root["builds"];
         for (const auto& key : builds.Keys()) {
@@ -225,6 +227,7 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
                     Expand(ReadShape(node["shapes"][i]), build.shapes);
             if (node.Has("drop"))
                 build.drop = node["drop"].Strings();
+            checkBones(build.shapes, "builds." + key + ".shapes.");
             creature.builds[key] = build;
         }
     }
@@ -238,6 +241,8 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
         creature.ages.push_back(age);
     }
     creature.headBones = Sided(root["headBones"], creature.skeleton);
+    if (creature.headBones.empty())
+        root["headBones"].Fail("needs the head bone first");
     creature.tailBones = Sided(root["tailBones"], creature.skeleton);
     creature.earBones = Sided(root["earBones"], creature.skeleton);
     if (root.Has("eyeBones"))
