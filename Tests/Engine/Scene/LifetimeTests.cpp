@@ -164,6 +164,20 @@ TEST(Lifetime, QuitComesBeforeAnyDestruction)
         (std::vector<std::string> {"A.quit", "B.quit", "A.disable", "A.destroy", "B.disable", "B.destroy"}));
 }
 
+TEST(Lifetime, ApplicationPauseAndResumeReachActiveBehaviours)
+{
+    SceneFixture fixture;
+    Object::Create("On")->AddComponent<Recorder>();
+    Ref<Object> off = Object::Create("Off");
+    off->AddComponent<Recorder>();
+    off->SetActive(false);
+    TakeJournal();
+    fixture.world.SetApplicationPaused(true);
+    fixture.world.SetApplicationPaused(true);
+    fixture.world.SetApplicationPaused(false);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string> {"On.pause", "On.resume"}));
+}
+
 TEST(Lifetime, HierarchySearchesAndSiblingOrder)
 {
     SceneFixture fixture;
