@@ -193,6 +193,7 @@ void World::RunLateCallbacks()
 
 void World::RunFrame()
 {
+    inFrame = true;
     Time::BeginFrame();
     ForSubsystems([](Subsystem& subsystem) { subsystem.FrameStart(); });
     scenes.RunPendingLoads();
@@ -204,6 +205,8 @@ void World::RunFrame()
     RunLateCallbacks();
     ForSubsystems([](Subsystem& subsystem) { subsystem.Present(); });
     DestroyPending();
+    scenes.FinishUnloads();
+    inFrame = false;
 }
 
 std::size_t World::FrameCallbackCount() const

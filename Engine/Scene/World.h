@@ -45,6 +45,8 @@ public:
     /// still run until the application stops calling RunFrame.
     void Quit();
     bool HasQuit() const { return quit; }
+    /// True while RunFrame runs.
+    bool InFrame() const { return inFrame; }
     /// Application pause (background) and resume.
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return applicationPaused; }
@@ -106,6 +108,7 @@ private:
     std::vector<Object*> destroyObjects;
     std::vector<Component*> destroyComponents;
     bool quit = false;
+    bool inFrame = false;
     bool applicationPaused = false;
 };
 
