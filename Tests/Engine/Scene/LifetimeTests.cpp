@@ -151,6 +151,35 @@ TEST(Lifetime, DeactivationEndsRoutinesForGoodDisablingDoesNot)
     EXPECT_FALSE(hostWalker->StartRoutine(walker->Walk()).IsRunning()) << "an inactive host starts nothing";
 }
 
+namespace {
+/// A routine that switches its own object off halfway through a step.
+class Sleeper : public Engine::Behaviour {
+public:
+    std::vector<std::string> steps;
+    Engine::Routine Nap()
+    {
+        co_await Engine::NextFrame();
+        Object().SetActive(false);
+        steps.push_back("after deactivating");
+        co_await Engine::NextFrame();
+        steps.push_back("never");
+    }
+};
+} // namespace
+
+TEST(Lifetime, ARoutineDeactivatingItsOwnObjectRunsToItsNextWaitAndEnds)
+{
+    SceneFixture fixture;
+    Ref<Object> object = Object::Create("S");
+    Ref<Sleeper> sleeper = object->AddComponent<Sleeper>();
+    const Engine::RoutineHandle nap = sleeper->StartRoutine(sleeper->Nap());
+    fixture.Frames(1);
+    EXPECT_FALSE(nap.IsRunning());
+    object->SetActive(true);
+    fixture.Frames(3);
+    EXPECT_EQ(sleeper->steps, (std::vector<std::string> {"after deactivating"}));
+}
+
 TEST(Lifetime, QuitComesBeforeAnyDestruction)
 {
     {
