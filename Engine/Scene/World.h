@@ -23,6 +23,14 @@ class Subsystem;
 /// An exception leaving a callback is logged and ends only that call. There is one world at a time.
 class World {
 public:
+    /// Real milliseconds spent in parts of the last frame, for measuring; the logic never reads it.
+    struct FrameProfile {
+        double scripts = 0; ///< Start, step, frame and late callbacks.
+        double routines = 0;
+        double physics = 0; ///< Subsystems' work in the physics steps (bodies and contacts).
+        double destruction = 0;
+    };
+
     /// Starts time on clock and seeds the random stream.
     explicit World(const Clock& clock, std::uint32_t seed = 1);
     World(const World&) = delete;
@@ -56,6 +64,10 @@ public:
     /// Behaviours visited per frame by OnFrame (the others cost nothing).
     std::size_t FrameCallbackCount() const;
 
+    const FrameProfile& LastFrameProfile() const { return lastProfile; }
+    /// Real milliseconds subsystem spent in its hooks last frame (0 for one not added).
+    double SubsystemMilliseconds(const Subsystem& subsystem) const;
+
     /// Destroys what is marked now, outside the frame (scene unloading, tests).
     void DestroyPending();
 
@@ -74,6 +86,8 @@ private:
     struct SubsystemEntry {
         Subsystem* subsystem;
         int order;
+        double frameMilliseconds = 0; ///< Summed over the present frame.
+        double lastMilliseconds = 0;  ///< The last whole frame's sum.
     };
 
     Object& AddObject(std::unique_ptr<Object> object);
@@ -84,7 +98,8 @@ private:
     void RunPhysics();
     void RunFrameCallbacks();
     void RunLateCallbacks();
-    template<class F> void ForSubsystems(const F& call);
+    /// Calls each subsystem in order; returns the real milliseconds it took.
+    template<class F> double ForSubsystems(const F& call);
     void MarkDestroy(Object& object);
     void MarkDestroy(Component& component);
     void DestroyNow(Object& object);
@@ -109,6 +124,8 @@ private:
     std::vector<Component*> destroyComponents;
     bool quit = false;
     bool inFrame = false;
+    FrameProfile profile;
+    FrameProfile lastProfile;
     bool applicationPaused = false;
 };
 
