@@ -242,6 +242,11 @@ void WriteFields(const PendingFields& pending, const FileContext& context)
             field->set(declaring, resolved);
         } catch (const ValueError& error) {
             context.Fail(pointer + error.Path(), error.Message());
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& error) {
+            // A property's setter refused the value.
+            context.Fail(pointer, error.what());
         }
     }
 }
