@@ -108,8 +108,12 @@ public:
 
     bool operator==(const Value& other) const;
 
-    /// JSON text. indent 0 writes one line. References print as {"$ref": slot}.
+    /// JSON text. indent 0 writes one line. References print as referenceText gives them, or as
+    /// {"$ref": slot} without it.
     std::string ToJson(int indent = 2) const;
+
+    /// Names a referenced thing in JSON text (Scene sets it to write content's "@Path:Type").
+    static inline std::string (*referenceText)(HandleId) = nullptr;
 
 private:
     std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double, std::string, Array, Members,

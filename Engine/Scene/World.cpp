@@ -16,9 +16,25 @@
 
 namespace Engine {
 
+namespace {
+/// A reference in dumps reads as content writes it: "@Path" or "@Path:Type".
+std::string ReferenceText(HandleId id)
+{
+    Handled* target = Handled::Resolve(id);
+    if (auto* object = dynamic_cast<Object*>(target))
+        return "@" + object->Transform().Path();
+    if (auto* component = dynamic_cast<Component*>(target)) {
+        const TypeInfo* type = component->Type();
+        return "@" + component->Transform().Path() + ":" + (type ? type->Name() : std::string("?"));
+    }
+    return "@";
+}
+} // namespace
+
 World::World(const Clock& clock_, std::uint32_t seed)
     : clock(clock_)
 {
+    Value::referenceText = &ReferenceText;
     if (current)
         throw Error("only one world can run at a time");
     current = this;

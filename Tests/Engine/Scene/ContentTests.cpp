@@ -108,6 +108,8 @@ TEST(Content, InstantiateCopiesPoseParentAndReferencesAndStartsAfterTheCall)
     Engine::Object& bulb = copy->Transform().Find("Bulb")->Object();
     EXPECT_EQ(holder->target, Ref<Object>(bulb));
     EXPECT_EQ(holder->recorder, bulb.GetComponent<Recorder>());
+    EXPECT_EQ(holder->ReadFields().ToJson(0),
+        R"({"target": "@Parent/Lamp/Bulb", "recorder": "@Parent/Lamp/Bulb:Recorder", "count": 1})");
 
     // A live object copies the same way, references into the copy included.
     holder->count = 7;
