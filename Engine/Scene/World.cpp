@@ -10,6 +10,7 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/Scene/ParentConstraint.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/Transform.h"
@@ -249,6 +250,7 @@ void World::RunFrame()
     RoutineScheduler::Tick();
     profile.routines = Milliseconds() - start;
     ForSubsystems([](Subsystem& subsystem) { subsystem.AfterRoutines(); });
+    ParentConstraint::ApplyAll();
     start = Milliseconds();
     RunLateCallbacks();
     profile.scripts += Milliseconds() - start;

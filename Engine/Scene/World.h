@@ -18,7 +18,8 @@ class Subsystem;
 ///   1. subsystems' FrameStart (service answers, input, pointer events) and pending scene loads
 ///   2. OnBegin of behaviours enabled since
 ///   3. physics steps of Time::FixedDelta(): OnPhysicsStep, bodies, trigger and collision callbacks
-///   4. OnFrame   5. routines   6. subsystems' AfterRoutines (agents, animators, constraints)
+///   4. OnFrame   5. routines   6. subsystems' AfterRoutines (agents, animators), then parent
+///      constraints
 ///   7. OnLateFrame by LateFrameOrder   8. subsystems' Present   9. destruction
 /// An exception leaving a callback is logged and ends only that call. There is one world at a time.
 class World {
