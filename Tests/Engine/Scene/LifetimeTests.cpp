@@ -207,6 +207,32 @@ TEST(Lifetime, ApplicationPauseAndResumeReachActiveBehaviours)
     EXPECT_EQ(TakeJournal(), (std::vector<std::string> {"On.pause", "On.resume"}));
 }
 
+namespace {
+struct IRinging {
+    virtual ~IRinging() = default;
+    virtual int Rings() const = 0;
+};
+class Bell : public Engine::Behaviour, public IRinging {
+public:
+    int Rings() const override { return 3; }
+};
+} // namespace
+
+TEST(Lifetime, SearchByInterface)
+{
+    SceneFixture fixture;
+    Ref<Object> root = Object::Create("Root");
+    Ref<Object> child = Object::Create("Child", &root->Transform());
+    child->AddComponent<Bell>();
+    Ref<IRinging> ringing = root->GetComponentInChildren<IRinging>();
+    ASSERT_TRUE(ringing);
+    EXPECT_EQ(ringing->Rings(), 3);
+    EXPECT_EQ(child->GetComponentInParent<IRinging>(), ringing);
+    Engine::Destroy(child);
+    fixture.Frames(1);
+    EXPECT_FALSE(ringing) << "an interface handle goes stale with its component";
+}
+
 TEST(Lifetime, HierarchySearchesAndSiblingOrder)
 {
     SceneFixture fixture;
