@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -37,17 +38,14 @@ public:
         : data(value)
     {
     }
-    Value(int value)
-        : data(std::int64_t(value))
+    /// Any integer: signed ones as Integer, unsigned ones as Unsigned.
+    template<class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Value(T value)
     {
-    }
-    Value(std::int64_t value)
-        : data(value)
-    {
-    }
-    Value(std::uint64_t value)
-        : data(value)
-    {
+        if constexpr (std::is_signed_v<T>)
+            data = static_cast<std::int64_t>(value);
+        else
+            data = static_cast<std::uint64_t>(value);
     }
     Value(float value)
         : data(value)
