@@ -344,3 +344,18 @@ TEST(Animator, GraphAndModelByPathFromContent)
     EXPECT_EQ(f.errors.size(), 2u);
     f.Frames(1);
 }
+
+TEST(Animator, BonesAreFoundAgainWhenTheModelObjectsAreExchanged)
+{
+    AnimationFixture f;
+    f.Frames(3);
+    EXPECT_EQ(f.bones[0]->LocalPosition(), Engine::Vector3(0.5f, 1, 0));
+    // As when a kitten grows up: the old bones go at the end of the frame, new ones come at once.
+    Engine::Destroy(&f.bones[0]->Object());
+    Engine::Ref<Engine::Object> grown = Engine::Object::Create("Grown", &f.object->Transform());
+    const auto bones = Engine::Animator::CreateBones(f.model->skeleton, grown->Transform());
+    f.Frames(2);
+    EXPECT_FALSE(f.bones[0]);
+    EXPECT_EQ(f.animator->Bones()[0], bones[0]);
+    EXPECT_EQ(bones[0]->LocalPosition(), Engine::Vector3(1, 1, 0));
+}
