@@ -11,6 +11,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Game/GameStartUp.h"
+#include "Tools/Playtest/Fixtures/FixtureTypes.h"
 #include "Tools/Playtest/PlayAllocations.h"
 #include "Tools/Playtest/PlayRunner.h"
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv)
         else
             application.Start([&](Engine::World& world) {
                 RegisterGameTypes();
+                RegisterFixtureTypes();
                 world.Scenes().LoadSceneFile(std::filesystem::absolute(scene).string(), 0);
             });
         // One frame has run before the first line.
