@@ -50,7 +50,7 @@ public:
     double Position(VoiceId voice) const;
     int ActiveVoices() const;
 
-    /// Adds `frames` stereo frames, interleaved, into nothing but `out`, which it overwrites.
+    /// Writes the next `frames` stereo frames, interleaved, over `out`, and moves the clock on.
     void Mix(float* out, int frames);
 
 private:

@@ -100,23 +100,18 @@ std::vector<Matrix4x4> ReadMatrices(const tinygltf::Model& file, int index, std:
     matrices.resize(accessor.count);
     for (std::size_t i = 0; i < accessor.count; ++i) {
         std::memcpy(matrices[i].m, data.data() + start + i * stride, 64);
-        matrices[i] = ModelData::MirrorX(matrices[i]);
+        matrices[i] = ModelData::MirrorZ(matrices[i]);
     }
     return matrices;
 }
 
-/// glTF colours are linear; the engine's are as shown.
-Color ToDisplay(Vector4 linear)
-{
-    const float g = 1.0f / 2.2f;
-    return {std::pow(std::fmax(linear.x, 0.0f), g), std::pow(std::fmax(linear.y, 0.0f), g),
-        std::pow(std::fmax(linear.z, 0.0f), g), linear.w};
-}
+/// Colours are taken as written: the bake tool stores the engine's colours, which are as shown.
+Color ToColor(Vector4 c) { return {c.x, c.y, c.z, c.w}; }
 
 /// Grey, grey and alpha, or RGB pixels as RGBA.
-Image ExpandToRgba(int width, int height, int channels, const std::vector<unsigned char>& bytes)
+Bitmap ExpandToRgba(int width, int height, int channels, const std::vector<unsigned char>& bytes)
 {
-    Image image(width, height);
+    Bitmap image(width, height);
     std::vector<std::uint8_t>& out = image.Pixels();
     for (std::size_t i = 0; i < out.size() / 4; ++i) {
         const unsigned char* in = bytes.data() + i * channels;
@@ -137,7 +132,7 @@ MaterialRef ReadMaterial(const tinygltf::Model& file, int index, std::vector<Tex
     const tinygltf::Material& source = file.materials[index];
     const auto& factor = source.pbrMetallicRoughness.baseColorFactor;
     if (factor.size() == 4)
-        material->color = ToDisplay({static_cast<float>(factor[0]), static_cast<float>(factor[1]),
+        material->color = ToColor({static_cast<float>(factor[0]), static_cast<float>(factor[1]),
             static_cast<float>(factor[2]), static_cast<float>(factor[3])});
     const int texture = source.pbrMetallicRoughness.baseColorTexture.index;
     if (texture >= 0 && texture < static_cast<int>(textures.size()))
@@ -165,12 +160,12 @@ bool ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primi
     }
     std::vector<Vector3> points;
     for (const Vector4& p : positions)
-        points.push_back(ModelData::MirrorX(Vector3(p.x, p.y, p.z)));
+        points.push_back(ModelData::MirrorZ(Vector3(p.x, p.y, p.z)));
     mesh.SetPositions(std::move(points));
     if (auto normals = attribute("NORMAL"); normals.size() == positions.size()) {
         std::vector<Vector3> values;
         for (const Vector4& n : normals)
-            values.push_back(ModelData::MirrorX(Vector3(n.x, n.y, n.z)));
+            values.push_back(ModelData::MirrorZ(Vector3(n.x, n.y, n.z)));
         mesh.SetNormals(std::move(values));
     }
     if (auto uvs = attribute("TEXCOORD_0"); uvs.size() == positions.size()) {
@@ -183,7 +178,7 @@ bool ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primi
         const bool hasAlpha = file.accessors[primitive.attributes.at("COLOR_0")].type == TINYGLTF_TYPE_VEC4;
         std::vector<Color> values;
         for (const Vector4& c : colors)
-            values.push_back(ToDisplay({c.x, c.y, c.z, hasAlpha ? c.w : 1.0f}));
+            values.push_back(ToColor({c.x, c.y, c.z, hasAlpha ? c.w : 1.0f}));
         mesh.SetColors(std::move(values));
     }
     const auto joints = attribute("JOINTS_0"), weights = attribute("WEIGHTS_0");
@@ -204,7 +199,8 @@ bool ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primi
         for (std::uint32_t i = 0; i < positions.size(); ++i)
             indices.push_back(i);
     }
-    // Mirroring x turns the file's counter-clockwise fronts clockwise only once the corners swap.
+    // With z negated the same shape is seen the same way from outside, but the engine's fronts
+    // run clockwise where the file's run counter-clockwise: swap two corners.
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         std::swap(indices[i + 1], indices[i + 2]);
     if (!mesh.SetTriangles(std::move(indices))) {
@@ -216,12 +212,12 @@ bool ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primi
 
 } // namespace
 
-Matrix4x4 ModelData::MirrorX(const Matrix4x4& m)
+Matrix4x4 ModelData::MirrorZ(const Matrix4x4& m)
 {
     Matrix4x4 r = m;
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
-            if ((row == 0) != (column == 0))
+            if ((row == 2) != (column == 2))
                 r(row, column) = -r(row, column);
     return r;
 }
@@ -242,7 +238,7 @@ bool ModelData::Load(const std::string& path, std::string& error)
 
     std::vector<TextureRef> textures;
     for (const tinygltf::Texture& texture : file.textures) {
-        Image image;
+        Bitmap image;
         if (texture.source >= 0 && texture.source < static_cast<int>(file.images.size())) {
             const tinygltf::Image& source = file.images[texture.source];
             const int channels = source.component;
@@ -279,11 +275,11 @@ bool ModelData::Load(const std::string& path, std::string& error)
         node.mesh = source.mesh < static_cast<int>(meshes.size()) ? source.mesh : -1;
         node.skin = source.skin < static_cast<int>(file.skins.size()) ? source.skin : -1;
         if (source.translation.size() == 3)
-            node.position = MirrorX(Vector3(static_cast<float>(source.translation[0]),
+            node.position = MirrorZ(Vector3(static_cast<float>(source.translation[0]),
                 static_cast<float>(source.translation[1]), static_cast<float>(source.translation[2])));
         if (source.rotation.size() == 4)
             node.rotation
-                = MirrorX(Quaternion(static_cast<float>(source.rotation[0]), static_cast<float>(source.rotation[1]),
+                = MirrorZ(Quaternion(static_cast<float>(source.rotation[0]), static_cast<float>(source.rotation[1]),
                     static_cast<float>(source.rotation[2]), static_cast<float>(source.rotation[3])));
         if (source.scale.size() == 3)
             node.scale = {static_cast<float>(source.scale[0]), static_cast<float>(source.scale[1]),

@@ -11,9 +11,10 @@ namespace Engine {
 /// A model file read into memory: a node tree, meshes, skins and materials.
 ///
 /// Model files are right-handed with counter-clockwise fronts; the engine is left-handed with
-/// clockwise fronts. Loading mirrors x in every position, normal, node and bind pose and turns each
-/// triangle round, so a model that faces +z in the file faces +z here. Animation data read from the
-/// same files must be mirrored the same way (see MirrorX).
+/// clockwise fronts. Loading negates z in every position, normal, node and bind pose, turns each
+/// rotation (x, y, z, w) into (-x, -y, z, w) and each triangle round, which undoes what the bake
+/// tool does on writing: a model built facing +z comes back facing +z. Animation data read from
+/// the same files must be converted the same way (see MirrorZ). Colours are taken as written.
 struct ModelData {
     struct Node {
         std::string name;
@@ -56,9 +57,9 @@ struct ModelData {
     int FindNode(const std::string& name) const;
 
     /// The change of handedness applied on load, for positions and directions.
-    static Vector3 MirrorX(Vector3 v) { return {-v.x, v.y, v.z}; }
-    static Quaternion MirrorX(Quaternion q) { return {q.x, -q.y, -q.z, q.w}; }
-    static Matrix4x4 MirrorX(const Matrix4x4& m);
+    static Vector3 MirrorZ(Vector3 v) { return {v.x, v.y, -v.z}; }
+    static Quaternion MirrorZ(Quaternion q) { return {-q.x, -q.y, q.z, q.w}; }
+    static Matrix4x4 MirrorZ(const Matrix4x4& m);
 };
 
 } // namespace Engine

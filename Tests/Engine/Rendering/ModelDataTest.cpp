@@ -37,8 +37,8 @@ int AddAccessor(tinygltf::Model& model, const std::vector<T>& values, int compon
     return static_cast<int>(model.accessors.size()) - 1;
 }
 
-/// A one-triangle skinned model, right-handed as files are: the triangle faces +z, a root node
-/// moved and turned, and a bone under it.
+/// A one-triangle skinned model written the way the bake tool writes one that faces +z: right-handed,
+/// with z negated, so in the file the triangle faces -z. A root node moved and turned, a bone under it.
 std::string WriteFixture()
 {
     tinygltf::Model model;
@@ -46,15 +46,15 @@ std::string WriteFixture()
     const int positions = AddAccessor(
         model, std::vector<float> {0, 0, 0, 1, 0, 0, 0, 1, 0}, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, 3);
     const int normals = AddAccessor(
-        model, std::vector<float> {0, 0, 1, 0, 0, 1, 0, 0, 1}, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, 3);
+        model, std::vector<float> {0, 0, -1, 0, 0, -1, 0, 0, -1}, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, 3);
     const int joints = AddAccessor(model, std::vector<std::uint16_t> {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
         TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4, 3);
     const int weights = AddAccessor(model, std::vector<float> {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0},
         TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4, 3);
-    const int indices = AddAccessor(model, std::vector<std::uint16_t> {0, 1, 2, 0},
+    const int indices = AddAccessor(model, std::vector<std::uint16_t> {0, 2, 1, 0},
         TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_SCALAR, 3);
-    // The bone sits at x = 2: its inverse bind matrix moves back by -2 in x.
-    const int bind = AddAccessor(model, std::vector<float> {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -2, 0, 0, 1},
+    // The bone sits at z = 2: its inverse bind matrix moves back by -2 in z.
+    const int bind = AddAccessor(model, std::vector<float> {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -2, 1},
         TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_MAT4, 1);
 
     tinygltf::Primitive primitive;
@@ -74,7 +74,7 @@ std::string WriteFixture()
     root.skin = 0;
     root.children = {1};
     bone.name = "bone";
-    bone.translation = {2, 0, 0};
+    bone.translation = {0, 0, 2};
     model.nodes = {root, bone};
     tinygltf::Skin skin;
     skin.name = "rig";
@@ -110,30 +110,30 @@ TEST(ModelData, MirrorsIntoTheEngineFrameAndKeepsFronts)
     ASSERT_EQ(model.meshes.size(), 1u);
     ASSERT_EQ(model.meshes[0].parts.size(), 1u);
     const MeshRef& mesh = model.meshes[0].parts[0].mesh;
-    ExpectNear(mesh->Positions()[1], {-1, 0, 0});
+    ExpectNear(mesh->Positions()[1], {1, 0, 0});
     ExpectNear(mesh->Normals()[0], {0, 0, 1});
-    // The file's front faced +z; with x mirrored and corners swapped, the clockwise front does too.
+    // The file's front faced -z; with z negated and corners swapped, the clockwise front faces +z.
     auto recomputed = Mesh::Create();
     recomputed->SetPositions(mesh->Positions());
     ASSERT_TRUE(recomputed->SetTriangles(mesh->Triangles()));
     recomputed->RecalculateNormals();
     ExpectNear(recomputed->Normals()[0], {0, 0, 1});
 
-    // Node matrices are the file's seen in a mirror: M' = S M S.
+    // Node matrices are the file's with z negated on both sides: M' = S M S.
     const int bone = model.FindNode("bone");
     ASSERT_EQ(bone, 1);
     EXPECT_EQ(model.nodes[bone].parent, 0);
     const Matrix4x4 fileRoot = Matrix4x4::TRS({1, 2, 3}, {0, std::sin(0.3f), 0, std::cos(0.3f)}, Vector3::One());
-    const Matrix4x4 fileBone = fileRoot * Matrix4x4::Translate({2, 0, 0});
+    const Matrix4x4 fileBone = fileRoot * Matrix4x4::Translate({0, 0, 2});
     const Vector3 point {0.5f, -1, 2};
-    ExpectNear(model.NodeToModel(bone).MultiplyPoint3x4(ModelData::MirrorX(point)),
-        ModelData::MirrorX(fileBone.MultiplyPoint3x4(point)));
+    ExpectNear(model.NodeToModel(bone).MultiplyPoint3x4(ModelData::MirrorZ(point)),
+        ModelData::MirrorZ(fileBone.MultiplyPoint3x4(point)));
 
     // The skin's bind pose came across, mirrored, and the mesh is skinned by it.
     ASSERT_EQ(model.skins.size(), 1u);
     EXPECT_EQ(model.skins[0].joints, std::vector<int> {1});
     ASSERT_TRUE(mesh->Skinned());
-    ExpectNear(mesh->BindPoses()[0].GetPosition(), {2, 0, 0});
+    ExpectNear(mesh->BindPoses()[0].GetPosition(), {0, 0, 2});
 }
 
 TEST(ModelData, UnreadableFilesSayWhy)
