@@ -9,6 +9,8 @@
 #include "Game/Kestrum/Other/TextureScroll.h"
 #include "Game/Kestrum/Other/TriggerEvents.h"
 #include "Game/Kestrum/Tools/Timer.h"
+#include "Game/Kestrum/UI/Bar.h"
+#include "Game/Kestrum/UI/InputRect.h"
 
 // One line per described type of the game, by folder.
 void RegisterGameTypes()
@@ -21,6 +23,8 @@ void RegisterGameTypes()
     Engine::TypeOf<ProcessingSwitch>();
     Engine::TypeOf<ProcessingSwitchUpdater>();
     Engine::TypeOf<Kestrum::Timer>();
+    Engine::TypeOf<Kestrum::UI::Bar>();
+    Engine::TypeOf<Kestrum::UI::InputRect>();
     Engine::TypeOf<Rotator_XYZ>();
 
     // Gameplay
