@@ -50,8 +50,14 @@ int main(int argc, char** argv)
     cli.add_option("script", script, "The play script, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return cli.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return cli.exit(version);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // One line, then a non-zero exit.
+        std::fprintf(stderr, "%s: %s (see --help)\n", "playtest", error.what());
+        return error.get_exit_code() != 0 ? error.get_exit_code() : 2;
     }
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width <= 0
         || options.height <= 0) {
