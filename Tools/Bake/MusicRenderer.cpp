@@ -130,7 +130,7 @@ std::vector<float> MusicRenderer::Render(const MusicScore& score, const fs::path
         for (float& s : out)
             s *= scale;
     }
-    SoundSynth::Normalise(out, SoundSynth::Measure(out, 2).loudness, 2); // keeps the level, lowers only the peaks
+    SoundSynth::Limit(out, 2);
     return out;
 }
 

@@ -176,8 +176,9 @@ std::vector<float> SoundSynth::Raw(const SoundRecipe& recipe, int variant)
 std::vector<float> SoundSynth::Render(const SoundRecipe& recipe, int variant)
 {
     std::vector<float> samples = Raw(recipe, variant);
-    Normalise(samples, recipe.loudness);
+    // Faded first, so the level is measured on what is heard; scaling and limiting keep the ramps.
     Fade(samples);
+    Normalise(samples, recipe.loudness);
     return samples;
 }
 
@@ -210,15 +211,26 @@ SoundLevels SoundSynth::Measure(const std::vector<float>& samples, int channels)
 
 void SoundSynth::Normalise(std::vector<float>& samples, float loudness, int channels)
 {
-    const SoundLevels levels = Measure(samples, channels);
-    if (levels.loudness <= -199)
-        return;
-    const float scale = std::pow(10.0f, (loudness - levels.loudness) / 20);
-    for (float& s : samples)
-        s *= scale;
+    // Limiting a spiky sound lowers its loudness again, so scale and limit until it settles.
+    for (int pass = 0; pass < 8; ++pass) {
+        const SoundLevels levels = Measure(samples, channels);
+        if (levels.loudness <= -199 || std::fabs(levels.loudness - loudness) < 0.1f)
+            break;
+        const float scale = std::pow(10.0f, (loudness - levels.loudness) / 20);
+        for (float& s : samples)
+            s *= scale;
+        Limit(samples, channels);
+    }
+    Limit(samples, channels);
+}
+
+void SoundSynth::Limit(std::vector<float>& samples, int channels)
+{
     // Gain that keeps every sample under the ceiling, looking 1 ms ahead and letting go over 40 ms, so
     // the few peaks that stand out are lowered without a step in level.
     const size_t frames = samples.size() / channels;
+    if (frames == 0)
+        return;
     std::vector<float> gain(frames, 1.0f);
     for (size_t f = 0; f < frames; ++f)
         for (int c = 0; c < channels; ++c) {

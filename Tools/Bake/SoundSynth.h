@@ -29,8 +29,10 @@ public:
     /// The layers summed, before any level is set.
     static std::vector<float> Raw(const SoundRecipe& recipe, int variant);
     static SoundLevels Measure(const std::vector<float>& samples, int channels = 1);
-    /// Scales to a loudness, then lowers only the peaks above the ceiling, smoothly.
+    /// Scales to a loudness, keeping every sample under the ceiling.
     static void Normalise(std::vector<float>& samples, float loudness, int channels = 1);
+    /// Lowers only the peaks above the ceiling, smoothly.
+    static void Limit(std::vector<float>& samples, int channels = 1);
     /// Raised-cosine ramps from and to silence.
     static void Fade(std::vector<float>& samples);
 };
