@@ -18,14 +18,24 @@ void Put(std::vector<uint8_t>& out, uint32_t value, int bytes)
         out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-void PutText(std::vector<uint8_t>& out, const char* text) { out.insert(out.end(), text, text + 4); }
+/// Byte by byte: a ranged insert into a short vector trips a false overflow warning in GCC 12.
+void Append(std::vector<uint8_t>& out, const unsigned char* bytes, long count)
+{
+    for (long i = 0; i < count; ++i)
+        out.push_back(bytes[i]);
+}
+
+void PutText(std::vector<uint8_t>& out, const char* text)
+{
+    Append(out, reinterpret_cast<const unsigned char*>(text), 4);
+}
 
 void Pages(ogg_stream_state& stream, std::vector<uint8_t>& out, bool flush)
 {
     ogg_page page;
     while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
-        out.insert(out.end(), page.header, page.header + page.header_len);
-        out.insert(out.end(), page.body, page.body + page.body_len);
+        Append(out, page.header, page.header_len);
+        Append(out, page.body, page.body_len);
     }
 }
 
