@@ -114,8 +114,8 @@ TEST(BakeMusic, GameScoresLastOneToTwoMinutes)
         names.push_back(score.name);
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names,
-        (std::vector<std::string> {"forestTheme", "mainTheme1", "mainTheme2", "menuTheme", "stealthTheme"}));
+    EXPECT_EQ(
+        names, (std::vector<std::string> {"forestTheme", "mainTheme1", "mainTheme2", "menuTheme", "stealthTheme"}));
 }
 
 struct BadScore {
@@ -127,7 +127,7 @@ struct BadScore {
 TEST(BakeMusic, BadScoreNamesFileAndPlace)
 {
     const std::vector<BadScore> cases {
-        {"/sections/A/melody", "1 3 5 | 2:2 7:2", "sections.A.melody"},    // a beat short
+        {"/sections/A/melody", "1 3 5 | 2:2 7:2", "sections.A.melody"},     // a beat short
         {"/sections/A/melody", "1 3 9 3' | 2':2 7:2", "sections.A.melody"}, // no ninth degree
         {"/sections/A/chords", "I X7", "sections.A.chords"},
         {"/sections/B/bass", "1:2 4,:x 5,", "sections.B.bass"},

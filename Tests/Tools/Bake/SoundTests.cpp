@@ -30,7 +30,10 @@ nlohmann::json SmallSound()
         ]})");
 }
 
-SoundRecipe Read(const nlohmann::json& json) { return SoundRecipe::Read(Recipe::Parse(json.dump(), "Test.recipe.json")); }
+SoundRecipe Read(const nlohmann::json& json)
+{
+    return SoundRecipe::Read(Recipe::Parse(json.dump(), "Test.recipe.json"));
+}
 
 /// Every baked sound of the game, read once.
 const std::vector<SoundRecipe>& GameSounds()
@@ -63,7 +66,8 @@ void CheckFinished(const std::vector<float>& samples, float loudness, const std:
     for (int i = 0; i < ms; ++i) {
         const float ramp = SoundSynth::ceiling * std::sin(3.1416f * 0.5f * (i + 1) / ms) * 0.5f;
         EXPECT_LE(std::fabs(samples[static_cast<size_t>(i)]), ramp) << what << " start, sample " << i;
-        EXPECT_LE(std::fabs(samples[samples.size() - 1 - static_cast<size_t>(i)]), ramp) << what << " end, sample " << i;
+        EXPECT_LE(std::fabs(samples[samples.size() - 1 - static_cast<size_t>(i)]), ramp)
+            << what << " end, sample " << i;
     }
 }
 
@@ -134,7 +138,7 @@ TEST(BakeSound, GameSoundsHaveSeveralVariantsAndUniqueNames)
 struct BadSound {
     const char* pointer; ///< where in the small sound the fault goes
     nlohmann::json value;
-    const char* place;   ///< what the message must name
+    const char* place; ///< what the message must name
 };
 
 TEST(BakeSound, BadRecipeNamesFileAndPlace)
