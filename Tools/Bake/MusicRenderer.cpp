@@ -83,12 +83,11 @@ std::vector<float> MusicRenderer::Render(const MusicScore& score, const fs::path
     const size_t frames = Frames(score);
     std::vector<Event> events;
     for (const ScoreNote& note : score.notes) {
-        const auto on = static_cast<size_t>(std::llround(note.start * framesPerBeat));
+        const auto on = static_cast<long long>(std::llround(note.start * framesPerBeat));
         // Legato within a part: a note lets go just before the next one of the same key could strike.
-        const auto off
-            = std::max(on + 1, static_cast<size_t>(std::llround((note.start + note.length) * framesPerBeat)) - 1);
-        events.push_back({on, 1, note.channel, note.key, note.velocity});
-        events.push_back({std::min(off, frames), 0, note.channel, note.key, 0});
+        const auto off = std::max(on + 1, std::llround((note.start + note.length) * framesPerBeat) - 1);
+        events.push_back({static_cast<size_t>(on), 1, note.channel, note.key, note.velocity});
+        events.push_back({std::min(static_cast<size_t>(off), frames), 0, note.channel, note.key, 0});
     }
     std::stable_sort(events.begin(), events.end(),
         [](const Event& a, const Event& b) { return a.frame != b.frame ? a.frame < b.frame : a.order < b.order; });
