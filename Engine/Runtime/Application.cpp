@@ -25,6 +25,7 @@
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Runtime/EngineTypes.h"
+#include "Engine/Scene/AssetFolder.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/World.h"
@@ -132,6 +133,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     ContentLoader::SetContentRoot(options.contentDir);
     AudioClipLibrary::SetRoot(options.assetsDir);
     ModelLibrary::SetRoot(options.assetsDir);
+    AssetFolder::SetRoot(options.assetsDir);
     modules = std::make_unique<Modules>(clock, renderer.get());
     if (window && !modules->audio.OpenDevice())
         Log::Warning("No sound device: the game runs silently");
