@@ -6,7 +6,7 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/Renderable.h"
-#include "Engine/Rendering/SceneryData.h"
+#include "Engine/Scene/SceneryData.h"
 
 namespace Engine {
 

@@ -51,7 +51,11 @@ void Sphere(PropMesh& mesh, const RecipeNode& part, const Placement& place, Colo
     for (uint32_t r = 0; r < static_cast<uint32_t>(rings); ++r)
         for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
             const uint32_t a = first + r * row + s, b = a + 1, c = a + row, d = c + 1;
-            mesh.triangles.insert(mesh.triangles.end(), {a, b, d, a, d, c});
+            // At the poles one triangle of each pair has no area: leave it out.
+            if (r != 0)
+                mesh.triangles.insert(mesh.triangles.end(), {a, b, d});
+            if (r + 1 != static_cast<uint32_t>(rings))
+                mesh.triangles.insert(mesh.triangles.end(), {a, d, c});
         }
 }
 
@@ -79,7 +83,11 @@ void Cylinder(PropMesh& mesh, const RecipeNode& part, const Placement& place, Co
     }
     for (uint32_t s = 0; s < static_cast<uint32_t>(sides); ++s) {
         const uint32_t a = first + 2 * s, b = a + 1, c = a + 2, d = a + 3;
-        mesh.triangles.insert(mesh.triangles.end(), {a, b, d, a, d, c});
+        // A cone's point, or a bottom of no width, leaves one triangle of each pair without area.
+        if (top > 0)
+            mesh.triangles.insert(mesh.triangles.end(), {a, b, d});
+        if (radius > 0)
+            mesh.triangles.insert(mesh.triangles.end(), {a, d, c});
     }
     // Caps: the top always, the bottom only where it can be seen (a lying or raised piece).
     for (int s = 0; s < sides; ++s) {

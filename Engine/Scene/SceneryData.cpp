@@ -1,4 +1,4 @@
-#include "Engine/Rendering/SceneryData.h"
+#include "Engine/Scene/SceneryData.h"
 
 #include <cmath>
 #include <cstring>
