@@ -6,7 +6,6 @@
 #include "Engine/Rendering/ModelLibrary.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/AssetFolder.h"
-#include "Engine/Scene/Object.h"
 
 namespace Engine {
 
@@ -21,11 +20,16 @@ void Scenery::Describe(TypeBuilder<Scenery>& type)
 void Scenery::SetPath(std::string value)
 {
     path = std::move(value);
-    if (Object().ActiveInHierarchy())
+    // Content sets the path before any callback; the copies are read once, in OnCreate.
+    if (started)
         Load();
 }
 
-void Scenery::OnCreate() { Load(); }
+void Scenery::OnCreate()
+{
+    started = true;
+    Load();
+}
 
 int Scenery::InstanceCount() const { return instanceCount; }
 

@@ -50,6 +50,7 @@ private:
     int instanceCount = 0;
     int drawCount = 0;
     int triangleCount = 0;
+    bool started = false; ///< OnCreate has run, so a new path is read at once.
     Bounds bounds;
 };
 
