@@ -321,7 +321,10 @@ Color Splat(const Ground& ground, const RecipeNode& root, Vector2 p)
         }
     float sand = 1 - Smooth(ground.level + 0.8f, ground.level + 2.0f, h);
     sand = std::max(sand, 1 - Smooth(2.0f, 7.0f, ground.WaterGap(p)));
-    sand = std::max(sand, Smooth(32.0f, 48.0f, ground.Slope(p)) * 0.7f);
+    // Cliffs and steep banks show bare earth, a little sandy.
+    const float steep = Smooth(30.0f, 46.0f, ground.Slope(p));
+    dirt = std::max(dirt, steep * 0.8f);
+    sand = std::max(sand, steep * 0.35f);
     const float shade = Smooth(0.45f, 0.75f, MapNoise::Fbm(ground.seed + 13u, p.x / 90, p.y / 90, 3));
     const float edge = 1 - Smooth(40.0f, 110.0f, ground.EdgeDistance(p));
     return {dirt, sand, std::max(shade, edge) * 0.8f, 1};
