@@ -5,6 +5,7 @@
 #include "Tools/Playtest/Fixtures/FixtureBlock.h"
 #include "Tools/Playtest/Fixtures/FixtureNavMesh.h"
 #include "Tools/Playtest/Fixtures/FixtureNavigator.h"
+#include "Tools/Playtest/Fixtures/FixtureServices.h"
 #include "Tools/Playtest/Fixtures/FixtureWalker.h"
 
 void RegisterFixtureTypes()
@@ -13,5 +14,6 @@ void RegisterFixtureTypes()
     Engine::TypeOf<FixtureBlock>();
     Engine::TypeOf<FixtureNavMesh>();
     Engine::TypeOf<FixtureNavigator>();
+    Engine::TypeOf<FixtureServices>();
     Engine::TypeOf<FixtureWalker>();
 }
