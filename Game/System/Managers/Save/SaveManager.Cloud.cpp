@@ -1,4 +1,5 @@
 #include <exception>
+#include <memory>
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
@@ -204,6 +205,10 @@ void SaveManager::ClearSave(Action endAction)
     for (const std::string& file : folder.List(saveFileName))
         folder.Delete(file);
     Engine::Log::Info("Deleted from local");
+    if (!Engine::Services::Installed()) {
+        Run(endAction);
+        return;
+    }
     const std::string slot = saveFileName;
     auto finish = std::make_shared<Action>(std::move(endAction));
     Engine::Services::Game().Authenticate([slot, finish](bool) {

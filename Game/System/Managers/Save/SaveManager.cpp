@@ -179,17 +179,22 @@ void SaveManager::SaveToLocal()
         return;
     LocalSaveStartEvent.Raise();
     const std::vector<std::uint8_t> bytes = EncodeSave();
-    const std::string next = FileName(curSaveFileNumber + 1, true);
+    // Numbers grow for the life of the installation; past the largest one they start again.
+    const int nextNumber = curSaveFileNumber < INT_MAX ? curSaveFileNumber + 1 : 1;
+    const std::string next = FileName(nextNumber, true);
+    Engine::DataFolder& folder = Engine::Device::Data();
     std::string error;
-    if (!Engine::Device::Data().Write(next, bytes, &error)) {
-        Log("Data save (" + Engine::Device::Data().FullPath(next) + ") failed. cause: " + error);
+    if (!folder.Write(next, bytes, &error)) {
+        Log("Data save (" + folder.FullPath(next) + ") failed. cause: " + error);
         return;
     }
+    // The applied file goes too when its name did not give its number.
     for (const std::string& old : {FileName(curSaveFileNumber, true), FileName(curSaveFileNumber, false),
-             saveFileName + saveFileExtension})
-        if (old != next && Engine::Device::Data().Exists(old))
-            Engine::Device::Data().Delete(old);
-    ++curSaveFileNumber;
+             saveFileName + saveFileExtension, curSaveFile})
+        if (!old.empty() && old != next && folder.Exists(old))
+            folder.Delete(old);
+    curSaveFileNumber = nextNumber;
+    curSaveFile = next;
     Log("Saved to local file");
 }
 
@@ -227,6 +232,7 @@ bool SaveManager::TryLocalFile(const std::string& fileName)
     isDataLoaded = true;
     Log("Loaded (" + path + ") from local");
     curSaveFileNumber = FileNumber(fileName, saveFileName);
+    curSaveFile = fileName;
     return true;
 }
 

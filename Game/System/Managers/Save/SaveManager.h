@@ -139,6 +139,7 @@ private:
     /// Summed in double so that long play does not lose frames; stored and compared as float.
     double gameTime = 0;
     int curSaveFileNumber = 0;
+    std::string curSaveFile; ///< The local file that holds the present state, once there is one.
     float lastCloudSave = 0; ///< GameTime when the last cloud commit ended.
     Action SaveCallback;
     Action LoadCallback;
