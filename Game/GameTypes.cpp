@@ -1,5 +1,14 @@
 #include "Engine/Core/TypeBuilder.h"
 #include "Game/GameStartUp.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCamera.h"
+#include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
+#include "Game/Kestrum/Other/ColliderEvents.h"
+#include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
+#include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitchUpdater.h"
+#include "Game/Kestrum/Other/SelfDestroy.h"
+#include "Game/Kestrum/Other/TextureScroll.h"
+#include "Game/Kestrum/Other/TriggerEvents.h"
+#include "Game/Kestrum/Tools/Timer.h"
 #include "Game/System/Managers/Managers.h"
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/SceneController.h"
@@ -7,9 +16,22 @@
 // One line per described type of the game, by folder.
 void RegisterGameTypes()
 {
+    // Kestrum
+    Engine::TypeOf<ColliderEvents>();
+    Engine::TypeOf<TriggerEvents>();
+    Engine::TypeOf<SelfDestroy>();
+    Engine::TypeOf<Kestrum::TextureScroll>();
+    Engine::TypeOf<ProcessingSwitch>();
+    Engine::TypeOf<ProcessingSwitchUpdater>();
+    Engine::TypeOf<Kestrum::Timer>();
+    Engine::TypeOf<Rotator_XYZ>();
+
     // System/Managers
     Engine::TypeOf<Managers>();
     Engine::TypeOf<SaveManager>();
     // System
     Engine::TypeOf<SceneController>();
+
+    // Gameplay
+    Engine::TypeOf<PlayerCamera>();
 }
