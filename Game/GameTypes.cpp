@@ -1,4 +1,9 @@
 #include "Engine/Core/TypeBuilder.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/TerrainCollider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Terrain.h"
 #include "Game/GameStartUp.h"
 #include "Game/System/Managers/Managers.h"
 #include "Game/System/Managers/Save/SaveManager.h"
@@ -7,6 +12,12 @@
 // One line per described type of the game, by folder.
 void RegisterGameTypes()
 {
+    // Engine components the scenes use
+    Engine::TypeOf<Engine::Camera>();
+    Engine::TypeOf<Engine::Light>();
+    Engine::TypeOf<Engine::Terrain>();
+    Engine::TypeOf<Engine::TerrainCollider>();
+    Engine::TypeOf<Engine::BoxCollider>();
     // System/Managers
     Engine::TypeOf<Managers>();
     Engine::TypeOf<SaveManager>();
