@@ -7,6 +7,8 @@
 #include "Game/GameStartUp.h"
 #include "Game/System/Managers/Managers.h"
 #include "Game/System/Managers/Save/SaveManager.h"
+#include "Game/System/MenuObjectsController.h"
+#include "Game/System/OutOfBoundsHandler.h"
 #include "Game/System/SceneController.h"
 
 // One line per described type of the game, by folder.
@@ -23,4 +25,6 @@ void RegisterGameTypes()
     Engine::TypeOf<SaveManager>();
     // System
     Engine::TypeOf<SceneController>();
+    Engine::TypeOf<OutOfBoundsHandler>();
+    Engine::TypeOf<MenuObjectsController>();
 }

@@ -28,9 +28,7 @@ const std::vector<std::pair<std::string_view, Raiser>>& Raisers()
     using Kestrum::Input;
     static const std::vector<std::pair<std::string_view, Raiser>> raisers {
         {"FireTouchRotate",
-            [](auto name, auto argument) {
-                Input::FireTouchRotate(Argument<Engine::Vector2>(name, argument));
-            }},
+            [](auto name, auto argument) { Input::FireTouchRotate(Argument<Engine::Vector2>(name, argument)); }},
         {"FireJumpPressed", [](auto, auto) { Input::FireJumpPressed(); }},
         {"FireAttackPressed", [](auto, auto) { Input::FireAttackPressed(); }},
         {"FireInvisibilityPressed", [](auto, auto) { Input::FireInvisibilityPressed(); }},
@@ -59,7 +57,9 @@ const std::vector<std::pair<std::string_view, Raiser>>& Raisers()
                 Input::FirePressJoystickTypeChangeToggleEvent(static_cast<JoystickType>(Argument<int>(name, argument)));
             }},
         {"FirePressVSyncTypeChangeToggleEvent",
-            [](auto name, auto argument) { Input::FirePressVSyncTypeChangeToggleEvent(Argument<int>(name, argument)); }},
+            [](auto name, auto argument) {
+                Input::FirePressVSyncTypeChangeToggleEvent(Argument<int>(name, argument));
+            }},
     };
     return raisers;
 }

@@ -18,8 +18,7 @@ protected:
         Engine::TypeOf<Engine::Light>();
         world.emplace(clock);
         world->Scenes().SetBuildList(std::move(buildList));
-        SceneController::changeActiveSceneEvent.Add(
-            nullptr, [this](SceneType type) { changes.push_back(type); });
+        SceneController::changeActiveSceneEvent.Add(nullptr, [this](SceneType type) { changes.push_back(type); });
         SceneController::sceneLoadingEvent.Add(nullptr, [this](SceneType) { ++loadings; });
         world->Scenes().LoadScene(0);
         if (withGame)

@@ -7,21 +7,17 @@ protected:
     /// Signs in with the local profile and lets the answer arrive.
     void SignIn()
     {
-        Engine::Services::Game().Authenticate([](bool) { });
+        Engine::Services::Game().Authenticate([](bool) {});
         Frames(3);
         ASSERT_TRUE(Engine::Services::Game().IsAuthenticated());
     }
     std::vector<std::string> journal;
-    void Journal(const char* what)
-    {
-        journal.emplace_back(what);
-    }
+    void Journal(const char* what) { journal.emplace_back(what); }
     void Listen()
     {
         SaveManager::LoadStartEvent.Add(nullptr, [this] { Journal("load start"); });
-        SaveManager::LoadEndEvent.Add(nullptr, [this] {
-            Journal(save->IsDataLoaded() ? "load end (loaded)" : "load end");
-        });
+        SaveManager::LoadEndEvent.Add(
+            nullptr, [this] { Journal(save->IsDataLoaded() ? "load end (loaded)" : "load end"); });
         SaveManager::SaveStartEvent.Add(nullptr, [this] { Journal("save start"); });
         SaveManager::SaveEndEvent.Add(nullptr, [this] { Journal("save end"); });
     }
