@@ -6,22 +6,25 @@
 #include <filesystem>
 #include <thread>
 
+#include "Engine/Animation/AnimatedModel.h"
+#include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioClipLibrary.h"
 #include "Engine/Audio/AudioSubsystem.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Canvas/CanvasSystem.h"
+#include "Engine/Canvas/CanvasTypes.h"
+#include "Engine/Canvas/SpriteLibrary.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Device/MainThreadQueue.h"
 #include "Engine/Device/Window.h"
-#include "Engine/Canvas/CanvasSystem.h"
-#include "Engine/Canvas/CanvasTypes.h"
-#include "Engine/Canvas/SpriteLibrary.h"
 #include "Engine/Input/InputSubsystem.h"
+#include "Engine/Input/SdlInput.h"
 #include "Engine/Localisation/Localisation.h"
 #include "Engine/Localisation/LocalisationTypes.h"
-#include "Engine/Input/SdlInput.h"
 #include "Engine/Navigation/NavigationSubsystem.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsLayers.h"
@@ -88,6 +91,7 @@ struct Application::Modules {
     InputSubsystem input;
     AudioSubsystem audio;
     NavigationSubsystem navigation;
+    AnimationSystem animation;
     CanvasBridge canvasBridge;
     RenderSystem render;
 };
@@ -143,6 +147,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     RegisterEngineTypes();
     RegisterCanvasTypes();
     RegisterLocalisationTypes();
+    RegisterAnimationTypes();
     ContentLoader::SetContentRoot(options.contentDir);
     std::string textError;
     if (!Localisation::Instance().LoadFolder(std::filesystem::path(options.contentDir) / "Texts", &textError))
@@ -150,6 +155,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     SpriteLibrary::Instance().SetImageFolder(std::filesystem::path(options.assetsDir) / "Sprites");
     AudioClipLibrary::SetRoot(options.assetsDir);
     ModelLibrary::SetRoot(options.assetsDir);
+    AnimatedModel::SetAssetRoot(options.assetsDir);
     modules = std::make_unique<Modules>(clock, renderer.get());
     if (window && !modules->audio.OpenDevice())
         Log::Warning("No sound device: the game runs silently");
@@ -159,6 +165,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     world->AddSubsystem(modules->audio, AudioSubsystem::frameOrder);
     world->AddSubsystem(modules->canvasBridge, CanvasBridge::inputOrder);
     world->AddSubsystem(modules->navigation, 50);
+    world->AddSubsystem(modules->animation, 60);
     world->AddSubsystem(CanvasSystem::Instance(), 90);
     world->AddSubsystem(modules->canvasBridge.DrawStage(), CanvasBridge::drawOrder);
     world->AddSubsystem(modules->render, 100);

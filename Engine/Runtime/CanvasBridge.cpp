@@ -29,7 +29,11 @@ ScreenTexture ToScreen(const CanvasTexture* texture)
 
 } // namespace
 
-CanvasBridge::CanvasBridge(CanvasSystem& canvas_, Renderer* renderer_) : canvas(canvas_), renderer(renderer_) { }
+CanvasBridge::CanvasBridge(CanvasSystem& canvas_, Renderer* renderer_)
+    : canvas(canvas_)
+    , renderer(renderer_)
+{
+}
 
 void CanvasBridge::FrameStart()
 {

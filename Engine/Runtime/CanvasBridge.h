@@ -30,7 +30,10 @@ public:
 private:
     class Stage final : public Subsystem {
     public:
-        explicit Stage(CanvasBridge& bridge_) : bridge(bridge_) { }
+        explicit Stage(CanvasBridge& bridge_)
+            : bridge(bridge_)
+        {
+        }
         void Present() override { bridge.Submit(); }
 
     private:
