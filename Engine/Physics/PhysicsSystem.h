@@ -14,8 +14,8 @@ class World;
 /// physics steps. Before each step and each query every moved transform is pushed into its body; after a
 /// step simulated bodies move their transforms; then trigger and collision callbacks reach every
 /// component of the collider's object that handles them (ITriggerHandler, ICollisionHandler), and of its
-/// rigid body's object when that is another. One system exists at a time; it must be made before any
-/// collider is enabled.
+/// rigid body's object when that is another. One system exists at a time; it must be made after the
+/// World and before any collider is enabled, and go before the World does.
 class PhysicsSystem final : public Subsystem {
 public:
     explicit PhysicsSystem(World& world, Vector3 gravity = {0, -9.81f, 0}, int order = 0);

@@ -2,7 +2,10 @@
 #include "Engine/Physics/Detail/BulletGlue.h"
 #include "Engine/Physics/PhysicsBody.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -40,6 +43,8 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
         : ClosestRayResultCallback(from, to)
         , filter(filter_)
     {
+        // The default convex cast misses a box whose face lies within a hair of the ray's start.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
 };
@@ -106,6 +111,31 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+/// Shortens a query to where it leaves the bounds of everything in the world, so that a long ray does not
+/// walk the cells of a terrain far past its edge. Negative when the query cannot meet anything.
+float ClipToWorld(const btDiscreteDynamicsWorld& world, Vector3 origin, Vector3 unit, float length, float radius)
+{
+    btVector3 low, high;
+    world.getBroadphase()->getBroadphaseAabb(low, high);
+    float enter = 0;
+    float leave = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float lo = low[axis] - radius - 1, hi = high[axis] + radius + 1;
+        if (std::fabs(unit[axis]) < 1e-12f) {
+            if (origin[axis] < lo || origin[axis] > hi)
+                return -1;
+            continue;
+        }
+        float t0 = (lo - origin[axis]) / unit[axis];
+        float t1 = (hi - origin[axis]) / unit[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+    }
+    return enter <= leave ? leave : -1;
+}
+
 void SortHits(std::vector<BodyHit>& hits)
 {
     std::sort(hits.begin(), hits.end(), [](const BodyHit& a, const BodyHit& b) {
@@ -126,8 +156,10 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, BodyHit& hit, floa
 {
     hit = {};
     const Vector3 unit = direction.Normalized();
-    const float length = std::min(maxDistance, LongestQuery);
-    if (unit == Vector3::Zero() || !(length >= 0) || !origin.IsFinite())
+    if (unit == Vector3::Zero() || !(maxDistance >= 0) || !origin.IsFinite())
+        return false;
+    const float length = ClipToWorld(impl->world, origin, unit, std::min(maxDistance, LongestQuery), 0);
+    if (length < 0)
         return false;
     const btVector3 from = ToBt(origin - unit * RayBackoff);
     const btVector3 to = ToBt(origin + unit * length);
@@ -147,9 +179,10 @@ std::vector<BodyHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, V
 {
     std::vector<BodyHit> hits;
     const Vector3 unit = direction.Normalized();
-    const float length = std::min(maxDistance, LongestQuery);
-    if (unit == Vector3::Zero() || !(length >= 0) || !(radius > 0) || !origin.IsFinite())
+    if (unit == Vector3::Zero() || !(maxDistance >= 0) || !(radius > 0) || !origin.IsFinite())
         return hits;
+    const float length
+        = std::max(0.0f, ClipToWorld(impl->world, origin, unit, std::min(maxDistance, LongestQuery), radius));
     // Bodies the sphere already overlaps are hit at once; the sweep cannot see those reliably.
     const std::vector<PhysicsBody*> start = OverlapSphere(origin, radius, mask, triggers);
     for (PhysicsBody* body : start)

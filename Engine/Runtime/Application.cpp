@@ -6,19 +6,39 @@
 #include <filesystem>
 #include <thread>
 
+#include "Engine/Animation/AnimatedModel.h"
+#include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Animation/AnimationTypes.h"
+#include "Engine/Audio/AudioClipLibrary.h"
+#include "Engine/Audio/AudioSubsystem.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Canvas/CanvasSystem.h"
+#include "Engine/Canvas/CanvasTypes.h"
+#include "Engine/Canvas/SpriteLibrary.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Device/MainThreadQueue.h"
 #include "Engine/Device/Window.h"
-#include "Engine/Input/Input.h"
+#include "Engine/Input/InputSubsystem.h"
 #include "Engine/Input/SdlInput.h"
+#include "Engine/Localisation/Localisation.h"
+#include "Engine/Localisation/LocalisationTypes.h"
+#include "Engine/Navigation/NavigationSubsystem.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/PhysicsLayers.h"
+#include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Rendering/ModelLibrary.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Runtime/CanvasBridge.h"
+#include "Engine/Runtime/EngineTypes.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Services/Services.h"
+#include "Engine/Services/ServicesSubsystem.h"
 
 namespace Engine {
 
@@ -26,41 +46,54 @@ namespace {
 
 std::atomic<bool> signalledQuit = false;
 
-/// Stage 1 of the frame: service answers, then input.
-class PlatformFrame final : public Subsystem {
-public:
-    explicit PlatformFrame(AudioSystem* audio_)
-        : audio(audio_)
+/// The project's settings that the engine reads: layer names and gravity, from Project.json in the
+/// content folder (optional).
+struct ProjectSettings {
+    Vector3 gravity {0, -9.81f, 0};
+    std::vector<std::pair<int, std::string>> layers;
+
+    void ApplyLayers() const
     {
+        for (const auto& [number, name] : layers)
+            Physics::Layers().SetLayerName(number, name);
     }
 
-    void FrameStart() override
+    static ProjectSettings Load(const std::string& contentDir)
     {
-        Services::Update(Time::UnscaledDelta());
-        MainThreadQueue::Pump();
-        Input::BeginFrame(Time::RealTimeAsDouble());
-        if (audio)
-            audio->Update();
+        ProjectSettings settings;
+        const std::string path = "Project.json";
+        if (!std::filesystem::exists(std::filesystem::path(contentDir) / path))
+            return settings;
+        const Value file = ContentLoader::ParseJson(ContentLoader::ReadFile(path), path);
+        if (const Value* layers = file.Find("layers"))
+            for (const auto& [number, name] : layers->AsMembers())
+                settings.layers.emplace_back(std::stoi(number), name.AsString());
+        if (const Value* gravity = file.Find("gravity"))
+            settings.gravity = {static_cast<float>((*gravity)[0].AsDouble()),
+                static_cast<float>((*gravity)[1].AsDouble()), static_cast<float>((*gravity)[2].AsDouble())};
+        return settings;
     }
-
-    void ApplicationPause(bool paused) override
-    {
-        if (audio)
-            audio->SetPaused(paused);
-    }
-
-private:
-    AudioSystem* audio;
 };
 
 } // namespace
 
+/// Every module's place in the frame. Declared before the world and destroyed after it, because
+/// the world's destruction still calls into them.
 struct Application::Modules {
-    explicit Modules(AudioSystem* audio)
-        : platform(audio)
+    Modules(const Clock& clock, Renderer* renderer)
+        : audio(clock)
+        , canvasBridge(CanvasSystem::Instance(), renderer)
+        , render(renderer)
     {
     }
-    PlatformFrame platform;
+
+    ServicesSubsystem services;
+    InputSubsystem input;
+    AudioSubsystem audio;
+    NavigationSubsystem navigation;
+    AnimationSystem animation;
+    CanvasBridge canvasBridge;
+    RenderSystem render;
 };
 
 Application::Application(const ApplicationOptions& options_, const Clock& clock_, const WallClock& wallClock)
@@ -99,30 +132,80 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
         if (!window)
             throw Error(error);
         Device::SetScreen(window->Width(), window->Height(), 96.0f);
-        audio = std::make_unique<AudioSystem>(clock);
-        if (!audio->OpenDevice())
-            Log::Warning("No sound device ({}); the game runs silently", audio->DeviceError());
+        renderer = Renderer::Create(error);
+        if (!renderer)
+            throw Error(error);
+        renderer->SetRenderSize(window->Width(), window->Height());
+        CanvasSystem::Instance().SetScreenSize(
+            Vector2(static_cast<float>(window->Width()), static_cast<float>(window->Height())));
     } else {
         Device::SetScreen(options.width, options.height, 96.0f);
-        audio = std::make_unique<AudioSystem>(clock);
+        CanvasSystem::Instance().SetScreenSize(
+            Vector2(static_cast<float>(options.width), static_cast<float>(options.height)));
     }
 
+    RegisterEngineTypes();
+    RegisterCanvasTypes();
+    RegisterLocalisationTypes();
+    RegisterAnimationTypes();
     ContentLoader::SetContentRoot(options.contentDir);
+    std::string textError;
+    if (!Localisation::Instance().LoadFolder(std::filesystem::path(options.contentDir) / "Texts", &textError))
+        Log::Error("The game's texts cannot be read: {}", textError);
+    SpriteLibrary::Instance().SetImageFolder(std::filesystem::path(options.assetsDir) / "Sprites");
+    AudioClipLibrary::SetRoot(options.assetsDir);
+    ModelLibrary::SetRoot(options.assetsDir);
+    AnimatedModel::SetAssetRoot(options.assetsDir);
+    modules = std::make_unique<Modules>(clock, renderer.get());
+    if (window && !modules->audio.OpenDevice())
+        Log::Warning("No sound device: the game runs silently");
     world = std::make_unique<World>(clock, options.seed);
-    modules = std::make_unique<Modules>(audio.get());
-    world->AddSubsystem(modules->platform, -100);
+    world->AddSubsystem(modules->services, ServicesSubsystem::frameOrder);
+    world->AddSubsystem(modules->input, InputSubsystem::frameOrder);
+    world->AddSubsystem(modules->audio, AudioSubsystem::frameOrder);
+    world->AddSubsystem(modules->canvasBridge, CanvasBridge::inputOrder);
+    world->AddSubsystem(modules->navigation, 50);
+    world->AddSubsystem(modules->animation, 60);
+    world->AddSubsystem(CanvasSystem::Instance(), 90);
+    world->AddSubsystem(modules->canvasBridge.DrawStage(), CanvasBridge::drawOrder);
+    world->AddSubsystem(modules->render, 100);
+    const ProjectSettings project = ProjectSettings::Load(options.contentDir);
+    physics = std::make_unique<PhysicsSystem>(*world, project.gravity);
+    project.ApplyLayers();
 }
 
 Application::~Application()
 {
     if (world && !world->HasQuit())
         world->Quit();
-    modules.reset();
+    physics.reset();
     world.reset();
-    audio.reset();
+    modules.reset();
+    renderer.reset();
     window.reset();
     Services::Shutdown();
 }
+
+void Application::SetDrawing(bool value)
+{
+    drawing = value;
+    modules->render.SetDrawing(value && renderer);
+    modules->canvasBridge.SetDrawing(value && renderer);
+}
+
+bool Application::SaveScreenshot(const std::string& path)
+{
+    if (!renderer)
+        return false;
+    return renderer->ReadPixels().SavePng(path);
+}
+
+int Application::LastDrawCalls() const
+{
+    const RenderStats& stats = modules->render.Stats();
+    return stats.draws + stats.shadowDraws;
+}
+int Application::LastTriangles() const { return modules->render.Stats().triangles; }
 
 void Application::Start(const StartUp& startUp) { startUp(*world); }
 
@@ -134,6 +217,14 @@ void Application::Quit()
         return;
     quitting = true;
     world->Quit();
+}
+
+void Application::Resized()
+{
+    Device::SetScreen(window->Width(), window->Height(), 96.0f);
+    renderer->SetRenderSize(window->Width(), window->Height());
+    CanvasSystem::Instance().SetScreenSize(
+        Vector2(static_cast<float>(window->Width()), static_cast<float>(window->Height())));
 }
 
 void Application::SetMinimised(bool value)
@@ -156,6 +247,9 @@ void Application::PumpWindowEvents()
         }
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                Resized();
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 SetMinimised(true);
                 break;
@@ -182,8 +276,10 @@ bool Application::Frame()
     if (quitting)
         return false;
     world->RunFrame();
-    if (window)
+    if (window && drawing) {
+        renderer->Present(window->Width(), window->Height());
         window->Present();
+    }
     return !quitting;
 }
 

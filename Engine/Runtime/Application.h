@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-class AudioSystem;
+class PhysicsSystem;
+class Renderer;
 class Clock;
 class WallClock;
 class Window;
@@ -41,6 +42,15 @@ public:
     /// Quits as closing the window would: quit callbacks before any destruction.
     void Quit();
 
+    /// Whether frames are drawn to the window; the play-test tool draws only when asked.
+    void SetDrawing(bool value);
+    bool Drawing() const { return drawing; }
+    /// The last drawn frame as an RGBA PNG; false without a window or when the file cannot be written.
+    bool SaveScreenshot(const std::string& path);
+    /// Render statistics of the last drawn frame: draw calls and triangles.
+    int LastDrawCalls() const;
+    int LastTriangles() const;
+    Renderer* GetRenderer() { return renderer.get(); }
     World& GetWorld() { return *world; }
     Window* GetWindow() { return window.get(); }
     const ApplicationOptions& Options() const { return options; }
@@ -51,14 +61,19 @@ public:
 private:
     void PumpWindowEvents();
     void SetMinimised(bool minimised);
+    void Resized();
 
     ApplicationOptions options;
     const Clock& clock;
     std::unique_ptr<Window> window;
-    std::unique_ptr<AudioSystem> audio;
-    std::unique_ptr<World> world;
+    std::unique_ptr<Renderer> renderer;
+    // Declared in the order that lets each part outlive what calls into it: the modules outlive
+    // the world, and physics goes before the world.
     struct Modules;
     std::unique_ptr<Modules> modules;
+    std::unique_ptr<World> world;
+    std::unique_ptr<PhysicsSystem> physics;
+    bool drawing = true;
     bool minimised = false;
     bool quitting = false;
 };

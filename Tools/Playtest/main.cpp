@@ -98,7 +98,8 @@ int main(int argc, char** argv)
                 earlyErrors.emplace_back(entry.message);
         });
         Engine::Application application(options, clock, wallClock);
-        PlayRunner play(application, clock, fps);
+        application.SetDrawing(false);
+        PlayRunner play(application, clock, fps, options.seed);
         runner = &play;
         for (const std::string& error : earlyErrors)
             play.OnLogged(true, error);
@@ -107,7 +108,7 @@ int main(int argc, char** argv)
         else
             application.Start([&](Engine::World& world) {
                 RegisterGameTypes();
-                world.Scenes().LoadSceneFile(scene, 0);
+                world.Scenes().LoadSceneFile(std::filesystem::absolute(scene).string(), 0);
             });
         // One frame has run before the first line.
         play.StepFrame();

@@ -152,6 +152,35 @@ TEST(CapsuleMoverTest, SlidesDownASteepSlopeAndWalksUpAStep)
     EXPECT_NEAR(blocked.Position().y, 0, 0.1f);
 }
 
+TEST(CapsuleMoverTest, RunsOverBumpyTerrainWithoutSinkingStickingOrTakingOff)
+{
+    PhysicsWorld world;
+    auto field = std::make_shared<HeightField>();
+    field->columns = field->rows = 65;
+    for (int z = 0; z < 65; ++z) {
+        for (int x = 0; x < 65; ++x)
+            field->heights.push_back(
+                1.5f * std::sin(static_cast<float>(x) * 0.3f) * std::cos(static_cast<float>(z) * 0.25f));
+    }
+    auto terrain = MakeBody(world, ColliderShape::Terrain(field), {});
+    CapsuleMover cat(world, {30, 3, 20});
+    Walker walker {cat};
+    walker.Walk({}, 60);
+    float travelled = 0;
+    // Circles of radius 12.5 about the middle of the grid, at 15 units per second.
+    for (int i = 0; i < 1200; ++i) {
+        const Vector3 before = cat.Position();
+        const float heading = static_cast<float>(i) * 0.02f;
+        walker.Frame(Vector3 {std::cos(heading), 0, std::sin(heading)} * 15);
+        const Vector3 at = cat.Position();
+        travelled += Vector3::Distance({before.x, 0, before.z}, {at.x, 0, at.z});
+        ASSERT_TRUE(cat.IsGrounded()) << i;
+        ASSERT_TRUE(Touched(cat, terrain.get())) << i;
+        ASSERT_GT(at.y - field->HeightAt(at.x, at.z), -0.02f) << i;
+    }
+    EXPECT_GT(travelled, 0.95f * 15 * 1200 * FrameTime);
+}
+
 TEST(CapsuleMoverTest, NeverPassesAThinWallAtHundredUnitsPerSecond)
 {
     for (const float thickness : {0.05f, 0.01f}) {

@@ -54,6 +54,16 @@ void BM_Raycast150(benchmark::State& state)
 }
 BENCHMARK(BM_Raycast150);
 
+void BM_UnboundedRayAcrossTerrain(benchmark::State& state)
+{
+    Field field;
+    for (auto _ : state) {
+        BodyHit hit;
+        benchmark::DoNotOptimize(field.world.Raycast({-120, 3, -120}, {1, -0.005f, 1}, hit));
+    }
+}
+BENCHMARK(BM_UnboundedRayAcrossTerrain);
+
 void BM_SphereCastAll(benchmark::State& state)
 {
     Field field;

@@ -182,6 +182,16 @@ TEST_F(PhysicsScene, RigidbodyFallsTellsCollisionsAndSwitchesInsideTheHandler)
     body->SetVelocity({0, 8, 0});
     Frames(5);
     EXPECT_GT(ball->Transform().Position().y, rest + 0.5f);
+
+    // Back to the pool and out again elsewhere: it starts from rest where it was put.
+    ball->SetActive(false);
+    ball->Transform().SetPosition({5, 10, 0});
+    ball->SetActive(true);
+    EXPECT_TRUE(body->Velocity() == Vector3::Zero());
+    Frames(1);
+    EXPECT_NEAR(ball->Transform().Position().x, 5, 1e-4f);
+    EXPECT_LT(ball->Transform().Position().y, 10);
+    EXPECT_GT(ball->Transform().Position().y, 9.9f);
 }
 
 TEST_F(PhysicsScene, QueriesSeeTransformsMovedThisFrameAndFillFixedBuffers)

@@ -88,7 +88,7 @@ TEST_P(RayAtGroundLevel, HitsAtDistanceZero)
     EXPECT_TRUE(above.point == Vector3(1, 0, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Grounds, RayAtGroundLevel, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(PhysicsGrounds, RayAtGroundLevel, testing::Values(0, 1, 2));
 
 TEST(PhysicsWorldTest, RayMissTriggersAndMasks)
 {
@@ -115,6 +115,26 @@ TEST(PhysicsWorldTest, RayMissTriggersAndMasks)
     EXPECT_EQ(hit.body, ground.get());
     EXPECT_FALSE(world.Raycast({0, 10, 0}, Vector3::Down(), hit, 100, 0));
     EXPECT_FALSE(world.Raycast({0, 10, 0}, Vector3::Zero(), hit, 100));
+}
+
+TEST(PhysicsWorldTest, UnboundedQueriesFromFarAwayStillHit)
+{
+    PhysicsWorld world;
+    auto terrain = MakeBody(world, ColliderShape::Terrain(FlatField(0)), {-20, 0, -20});
+    auto box = MakeBody(world, ColliderShape::Box({2, 2, 2}), {0, 1, 0});
+    BodyHit hit;
+    ASSERT_TRUE(world.Raycast({-5000, 1, 0}, Vector3::Right(), hit));
+    EXPECT_EQ(hit.body, box.get());
+    EXPECT_NEAR(hit.distance, 4999, 0.05f);
+    ASSERT_TRUE(world.Raycast({-30, 0.5f, 10}, {1, -0.02f, 0}, hit));
+    EXPECT_EQ(hit.body, terrain.get());
+    EXPECT_NEAR(hit.point.x, -5, 0.01f);
+    EXPECT_FALSE(world.Raycast({-5000, 1, 0}, Vector3::Left(), hit));
+    EXPECT_FALSE(world.Raycast({-5000, 100, 0}, Vector3::Right(), hit));
+    const auto hits = world.SphereCastAll({3000, 1, 0}, 0.5f, Vector3::Left(), Infinity);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].body, box.get());
+    EXPECT_NEAR(hits[0].distance, 2998.5f, 0.05f);
 }
 
 TEST(PhysicsWorldTest, QueriesSeePosesSetThisFrame)
