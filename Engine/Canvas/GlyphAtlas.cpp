@@ -1,6 +1,7 @@
 #include "Engine/Canvas/GlyphAtlas.h"
 
 #include "Engine/Canvas/Font.h"
+#include "Engine/Core/Log.h"
 
 namespace Engine {
 
@@ -30,8 +31,13 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, std::uint32_t glyph)
         CanvasTexture& texture = bitmap.colour ? *colourTexture : *distance;
         AtlasPacker& packer = bitmap.colour ? colourPacker : distancePacker;
         AtlasPacker::Place place;
-        if (!packer.Insert(bitmap.width, bitmap.height, place))
+        if (!packer.Insert(bitmap.width, bitmap.height, place)) {
+            if (!reportedFull) {
+                reportedFull = true;
+                Log::Warning("The glyph atlas is full; further new glyphs are not drawn");
+            }
             return nullptr;
+        }
         texture.Write(place.x, place.y, bitmap.width, bitmap.height, bitmap.pixels.data());
         const float w = static_cast<float>(texture.Width());
         const float h = static_cast<float>(texture.Height());

@@ -44,6 +44,7 @@ private:
     AtlasPacker distancePacker;
     AtlasPacker colourPacker;
     std::map<std::pair<int, std::uint32_t>, Entry> entries; ///< By font id and glyph index.
+    bool reportedFull = false;
 };
 
 } // namespace Engine

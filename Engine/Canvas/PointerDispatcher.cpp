@@ -49,6 +49,7 @@ void PointerDispatcher::Move(PointerTargets& targets, int pointerId, Vector2 pos
     found->second.lastPosition = position;
     if (delta.x == 0 && delta.y == 0)
         return;
+    found->second.travelled += delta.Magnitude();
     const Press press = found->second;
     Send(targets, press.drag, PointerEventKind::Drag, {pointerId, position, delta, press.pressPosition, 0});
 }
@@ -63,7 +64,14 @@ void PointerDispatcher::Up(PointerTargets& targets, int pointerId, Vector2 posit
 
     const PointerEvent event {pointerId, position, position - press.lastPosition, press.pressPosition, 0};
     Send(targets, press.up, PointerEventKind::Up, event);
-    // The release handler may have changed the canvas, so the click target is looked up afresh.
+    // What was dragged hears of the release too, so a scroll view ends its drag under a button.
+    const bool draggedOther = press.drag != 0 && press.drag != press.click && press.travelled > 0;
+    if (draggedOther && press.drag != press.up && targets.IsLive(press.drag)
+        && targets.Handles(press.drag, PointerEventKind::Up))
+        Send(targets, press.drag, PointerEventKind::Up, event);
+    if (draggedOther && press.travelled > ClickSlop)
+        return;
+    // The release handlers may have changed the canvas, so the click target is looked up afresh.
     if (press.click != 0 && Bubble(targets, targets.HitTest(position), PointerEventKind::Click) == press.click)
         Send(targets, press.click, PointerEventKind::Click, event);
 }

@@ -45,10 +45,13 @@ public:
 /// Turns raw pointer input into element events. Any number of pointers may be down at once; the
 /// mouse is one more pointer with its own id. A press remembers the elements that took it, so
 /// drags and the release go there even after the pointer has left them, unless they were
-/// deactivated meanwhile. A click needs the press and the release on the same element.
+/// deactivated meanwhile. A click needs the press and the release on the same element, and is
+/// dropped when the pointer dragged something else (a scroll view under a button) some way.
 class PointerDispatcher {
 public:
     static constexpr int MousePointerId = -1;
+    /// Pixels a pointer may travel while dragging another element before its click is dropped.
+    static constexpr float ClickSlop = 12;
 
     void Down(PointerTargets& targets, int pointerId, Vector2 position);
     void Move(PointerTargets& targets, int pointerId, Vector2 position);
@@ -69,6 +72,7 @@ private:
         PointerElementId drag = 0;
         Vector2 pressPosition;
         Vector2 lastPosition;
+        float travelled = 0; ///< Pixels moved since the press.
     };
 
     static void Send(PointerTargets& targets, PointerElementId element, PointerEventKind kind, PointerEvent event);

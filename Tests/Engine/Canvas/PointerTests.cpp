@@ -185,3 +185,25 @@ TEST(PointerDispatcher, SurvivesHandlerThatDeactivatesTheCanvas)
     EXPECT_EQ(canvas.log, (std::vector<std::string> {"down1#0", "down1#1", "up2#0"}));
     EXPECT_EQ(dispatcher.DownCount(), 0);
 }
+
+TEST(PointerDispatcher, DraggingAParentCancelsTheClickAndEndsTheDrag)
+{
+    FakeCanvas canvas;
+    const auto scroll
+        = canvas.Add({0, 0, 100, 300}, 0, {PointerEventKind::Down, PointerEventKind::Drag, PointerEventKind::Up});
+    const auto button
+        = canvas.Add({0, 0, 100, 50}, scroll, {PointerEventKind::Down, PointerEventKind::Up, PointerEventKind::Click});
+    PointerDispatcher dispatcher;
+    dispatcher.Down(canvas, 0, {10, 10});
+    dispatcher.Move(canvas, 0, {10, 40});
+    dispatcher.Up(canvas, 0, {10, 40});
+    EXPECT_EQ(canvas.log, (std::vector<std::string> {"down2#0", "drag1#0", "up2#0", "up1#0"}));
+
+    // A small wobble still clicks.
+    canvas.log.clear();
+    dispatcher.Down(canvas, 0, {10, 10});
+    dispatcher.Move(canvas, 0, {12, 13});
+    dispatcher.Up(canvas, 0, {12, 13});
+    EXPECT_EQ(canvas.log.back(), "click2#0");
+    (void)button;
+}

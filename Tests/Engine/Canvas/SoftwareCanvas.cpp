@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 

@@ -1,0 +1,7 @@
+#include "Engine/Canvas/RectMask.h"
+
+namespace Engine {
+
+void RectMask::Describe(TypeBuilder<RectMask>&) { }
+
+} // namespace Engine
