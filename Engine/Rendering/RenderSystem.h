@@ -35,6 +35,7 @@ private:
     Renderer* renderer;
     DebugDraw headlessDebug;
     RenderStats stats;
+    unsigned appliedSettings = 0; ///< The RenderSettings revision last handed to the renderer.
 };
 
 } // namespace Engine
