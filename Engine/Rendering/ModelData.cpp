@@ -109,9 +109,9 @@ std::vector<Matrix4x4> ReadMatrices(const tinygltf::Model& file, int index, std:
 Color ToColor(Vector4 c) { return {c.x, c.y, c.z, c.w}; }
 
 /// Grey, grey and alpha, or RGB pixels as RGBA.
-Image ExpandToRgba(int width, int height, int channels, const std::vector<unsigned char>& bytes)
+Bitmap ExpandToRgba(int width, int height, int channels, const std::vector<unsigned char>& bytes)
 {
-    Image image(width, height);
+    Bitmap image(width, height);
     std::vector<std::uint8_t>& out = image.Pixels();
     for (std::size_t i = 0; i < out.size() / 4; ++i) {
         const unsigned char* in = bytes.data() + i * channels;
@@ -238,7 +238,7 @@ bool ModelData::Load(const std::string& path, std::string& error)
 
     std::vector<TextureRef> textures;
     for (const tinygltf::Texture& texture : file.textures) {
-        Image image;
+        Bitmap image;
         if (texture.source >= 0 && texture.source < static_cast<int>(file.images.size())) {
             const tinygltf::Image& source = file.images[texture.source];
             const int channels = source.component;

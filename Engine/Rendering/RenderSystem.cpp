@@ -30,8 +30,10 @@ void RenderSystem::Present()
     if (renderer)
         Camera::SetPixelSize(renderer->RenderWidth(), renderer->RenderHeight());
     UpdateVisibility();
-    if (renderer)
+    if (renderer && drawing)
         Draw();
+    else if (renderer)
+        renderer->Debug().Clear();
     else
         headlessDebug.Clear();
 }

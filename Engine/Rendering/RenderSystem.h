@@ -25,6 +25,10 @@ public:
     RenderEnvironment environment;
     /// Shapes for the debug pass of this frame.
     DebugDraw& Debug();
+    /// Whether frames are drawn; visibility is worked out either way. The play-test tool draws only
+    /// the frames it is asked for.
+    void SetDrawing(bool value) { drawing = value; }
+    bool Drawing() const { return drawing; }
     /// What the last frame cost; zero when headless.
     const RenderStats& Stats() const { return stats; }
 
@@ -35,6 +39,7 @@ private:
     Renderer* renderer;
     DebugDraw headlessDebug;
     RenderStats stats;
+    bool drawing = true;
     unsigned appliedSettings = 0; ///< The RenderSettings revision last handed to the renderer.
 };
 

@@ -90,9 +90,9 @@ void RenderTarget::BlitToScreen(int screenWidth, int screenHeight) const
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image RenderTarget::ReadPixels() const
+Bitmap RenderTarget::ReadPixels() const
 {
-    Image image(width, height);
+    Bitmap image(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Bitmap.h"
 
 namespace Engine {
 
@@ -31,7 +31,7 @@ public:
     /// Copies the frame into the window's framebuffer, scaled to its size.
     void BlitToScreen(int screenWidth, int screenHeight) const;
     /// The resolved frame as RGBA pixels, top row first.
-    Image ReadPixels() const;
+    Bitmap ReadPixels() const;
 
 private:
     void Release();

@@ -8,6 +8,7 @@
 #include "Engine/Rendering/GpuContext.h"
 #include "Engine/Rendering/ParticleSimulation.h"
 #include "Engine/Rendering/RenderTarget.h"
+#include "Engine/Rendering/ScreenPass.h"
 #include "Engine/Rendering/ShaderProgram.h"
 #include "Engine/Rendering/Texture.h"
 
@@ -40,6 +41,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error)
     GpuContext::Begin();
     std::unique_ptr<Renderer> renderer(new Renderer());
     renderer->shaders = std::make_unique<ShaderLibrary>();
+    renderer->screenPass = std::make_unique<ScreenPass>();
     for (const char* family : {"lit", "terrain", "water", "shadow", "sky", "particle", "debug"})
         if (!renderer->shaders->Get(family, {})) {
             error = "A shader failed to build: " + renderer->shaders->LastError();
@@ -47,7 +49,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error)
         }
     renderer->target = std::make_unique<RenderTarget>();
     renderer->shadowMap = std::make_unique<ShadowMap>(shadowMapSize);
-    renderer->white = Texture::FromImage(Image(1, 1, Color::White()));
+    renderer->white = Texture::FromImage(Bitmap(1, 1, Color::White()));
     glGenTextures(1, &renderer->boneTexture);
     glBindTexture(GL_TEXTURE_2D, renderer->boneTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -196,6 +198,8 @@ void Renderer::EndFrame()
     SkyPass();
     TranslucentPass();
     DebugPass();
+    screenPass->Draw(screenLayers, renderWidth, renderHeight, *shaders, stats);
+    screenLayers.clear();
     target->Resolve();
     glBindVertexArray(0);
     items.clear();
@@ -204,6 +208,6 @@ void Renderer::EndFrame()
 
 void Renderer::Present(int windowWidth, int windowHeight) { target->BlitToScreen(windowWidth, windowHeight); }
 
-Image Renderer::ReadPixels() const { return target->ReadPixels(); }
+Bitmap Renderer::ReadPixels() const { return target->ReadPixels(); }
 
 } // namespace Engine

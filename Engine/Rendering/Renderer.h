@@ -11,12 +11,14 @@
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/RenderEnvironment.h"
 #include "Engine/Rendering/RenderStats.h"
+#include "Engine/Rendering/ScreenLayer.h"
 
 namespace Engine {
 
 class ParticleSimulation;
 class RenderTarget;
 class ShadowMap;
+class ScreenPass;
 class ShaderLibrary;
 class ShaderProgram;
 class Texture;
@@ -61,13 +63,16 @@ public:
     /// Shapes for the next frame's debug pass; they may be given before BeginFrame, and are
     /// forgotten once drawn.
     DebugDraw& Debug() { return debug; }
+    /// A layer of flat geometry drawn over this frame's picture, after the debug pass; layers are
+    /// drawn in the order given. The layer must stay unchanged until EndFrame.
+    void SubmitScreen(const ScreenLayer& layer) { screenLayers.push_back(&layer); }
     /// Renders everything submitted since BeginFrame.
     void EndFrame();
 
     /// Shows the last frame in the window's framebuffer of the given size.
     void Present(int windowWidth, int windowHeight);
     /// The last frame as RGBA pixels, top row first.
-    Image ReadPixels() const;
+    Bitmap ReadPixels() const;
 
     const RenderStats& Stats() const { return stats; }
     const CameraView& Camera() const { return camera; }
@@ -102,6 +107,8 @@ private:
     std::unique_ptr<RenderTarget> target;
     std::unique_ptr<ShadowMap> shadowMap;
     std::unique_ptr<ShaderLibrary> shaders;
+    std::unique_ptr<ScreenPass> screenPass;
+    std::vector<const ScreenLayer*> screenLayers;
     std::shared_ptr<Texture> white;
     int renderWidth = 1280;
     int renderHeight = 720;

@@ -429,6 +429,56 @@ void main()
 }
 )";
 
+const std::string screenVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColour;
+
+void main()
+{
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// uMode 0: an RGBA image; 1: a distance-field glyph with an optional outline; 2: alpha coverage.
+const std::string screenFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+uniform int uMode;
+uniform vec4 uOutlineColour;
+uniform float uOutlineWidth;
+out vec4 fragColor;
+
+void main()
+{
+    if (uMode == 0) {
+        fragColor = texture(uTexture, vUv) * vColour;
+        return;
+    }
+    float value = texture(uTexture, vUv).r;
+    if (uMode == 2) {
+        fragColor = vec4(vColour.rgb, vColour.a * value);
+        return;
+    }
+    float soft = max(fwidth(value) * 0.75, 0.001);
+    float fill = smoothstep(0.5 - soft, 0.5 + soft, value);
+    if (uOutlineWidth <= 0.0) {
+        fragColor = vec4(vColour.rgb, vColour.a * fill);
+        return;
+    }
+    float edge = 0.5 - uOutlineWidth;
+    float outline = smoothstep(edge - soft, edge + soft, value);
+    vec4 colour = mix(uOutlineColour, vColour, fill);
+    fragColor = vec4(colour.rgb, colour.a * outline);
+}
+)";
+
 const std::map<std::string, Pair>& Families()
 {
     static const std::map<std::string, Pair> families = {
@@ -439,6 +489,7 @@ const std::map<std::string, Pair>& Families()
         {"sky", {skyVertex, skyFragment}},
         {"particle", {particleVertex, particleFragment}},
         {"debug", {debugVertex, debugFragment}},
+        {"screen", {screenVertex, screenFragment}},
     };
     return families;
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Mesh.h"
 
@@ -30,8 +30,8 @@ public:
     /// The upward surface normal under a point.
     Vector3 NormalAt(float x, float z) const;
 
-    Image& Splat() { return splat; }
-    const Image& Splat() const { return splat; }
+    Bitmap& Splat() { return splat; }
+    const Bitmap& Splat() const { return splat; }
 
     /// Meshes of at most chunkCells by chunkCells cells each, in the terrain's space.
     std::vector<MeshRef> BuildChunks(int chunkCells = 32) const;
@@ -45,7 +45,7 @@ private:
     int samplesZ;
     Vector2 size;
     std::vector<float> heights; ///< Row by row, x fastest.
-    Image splat;
+    Bitmap splat;
 };
 
 } // namespace Engine

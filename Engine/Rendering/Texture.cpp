@@ -8,13 +8,13 @@ namespace Engine {
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& error)
 {
-    Image image;
+    Bitmap image;
     if (!image.Load(path, error))
         return nullptr;
     return FromImage(std::move(image));
 }
 
-std::shared_ptr<Texture> Texture::FromImage(Image image, Wrap wrap)
+std::shared_ptr<Texture> Texture::FromImage(Bitmap image, Wrap wrap)
 {
     std::shared_ptr<Texture> texture(new Texture());
     texture->image = std::move(image);
@@ -28,7 +28,7 @@ Texture::~Texture()
         glDeleteTextures(1, &name);
 }
 
-void Texture::SetPixels(Image pixels)
+void Texture::SetPixels(Bitmap pixels)
 {
     image = std::move(pixels);
     dirty = true;

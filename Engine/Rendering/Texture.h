@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Bitmap.h"
 
 namespace Engine {
 
@@ -18,15 +18,15 @@ public:
 
     /// Loads a PNG; none with error filled when the file cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
-    static std::shared_ptr<Texture> FromImage(Image image, Wrap wrap = Wrap::Repeat);
+    static std::shared_ptr<Texture> FromImage(Bitmap image, Wrap wrap = Wrap::Repeat);
 
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    const Image& Pixels() const { return image; }
+    const Bitmap& Pixels() const { return image; }
     /// Replaces the pixels; the GPU copy follows on the next draw.
-    void SetPixels(Image pixels);
+    void SetPixels(Bitmap pixels);
     Wrap WrapMode() const { return wrap; }
 
     /// Binds the texture to a unit, uploading it first if needed. Needs a current context.
@@ -36,7 +36,7 @@ private:
     Texture() = default;
     void Upload();
 
-    Image image;
+    Bitmap image;
     Wrap wrap = Wrap::Repeat;
     std::uint32_t name = 0;       ///< GL texture name, 0 before upload.
     std::uint32_t generation = 0; ///< Context generation the name belongs to.

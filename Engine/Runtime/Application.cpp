@@ -16,10 +16,15 @@
 #include "Engine/Device/MainThreadQueue.h"
 #include "Engine/Device/Window.h"
 #include "Engine/Input/InputSubsystem.h"
-#include "Engine/Navigation/NavigationSubsystem.h"
 #include "Engine/Input/SdlInput.h"
+#include "Engine/Navigation/NavigationSubsystem.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/PhysicsLayers.h"
+#include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Rendering/ModelLibrary.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Runtime/EngineTypes.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/World.h"
@@ -32,12 +37,45 @@ namespace {
 
 std::atomic<bool> signalledQuit = false;
 
+/// The project's settings that the engine reads: layer names and gravity, from Project.json in the
+/// content folder (optional).
+struct ProjectSettings {
+    Vector3 gravity {0, -9.81f, 0};
+    std::vector<std::pair<int, std::string>> layers;
+
+    void ApplyLayers() const
+    {
+        for (const auto& [number, name] : layers)
+            Physics::Layers().SetLayerName(number, name);
+    }
+
+    static ProjectSettings Load(const std::string& contentDir)
+    {
+        ProjectSettings settings;
+        const std::string path = "Project.json";
+        if (!std::filesystem::exists(std::filesystem::path(contentDir) / path))
+            return settings;
+        const Value file = ContentLoader::ParseJson(ContentLoader::ReadFile(path), path);
+        if (const Value* layers = file.Find("layers"))
+            for (const auto& [number, name] : layers->AsMembers())
+                settings.layers.emplace_back(std::stoi(number), name.AsString());
+        if (const Value* gravity = file.Find("gravity"))
+            settings.gravity = {static_cast<float>((*gravity)[0].AsDouble()),
+                static_cast<float>((*gravity)[1].AsDouble()), static_cast<float>((*gravity)[2].AsDouble())};
+        return settings;
+    }
+};
+
 } // namespace
 
 /// Every module's place in the frame. Declared before the world and destroyed after it, because
 /// the world's destruction still calls into them.
 struct Application::Modules {
-    Modules(const Clock& clock, Renderer* renderer) : audio(clock), render(renderer) { }
+    Modules(const Clock& clock, Renderer* renderer)
+        : audio(clock)
+        , render(renderer)
+    {
+    }
 
     ServicesSubsystem services;
     InputSubsystem input;
@@ -90,8 +128,10 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
         Device::SetScreen(options.width, options.height, 96.0f);
     }
 
+    RegisterEngineTypes();
     ContentLoader::SetContentRoot(options.contentDir);
     AudioClipLibrary::SetRoot(options.assetsDir);
+    ModelLibrary::SetRoot(options.assetsDir);
     modules = std::make_unique<Modules>(clock, renderer.get());
     if (window && !modules->audio.OpenDevice())
         Log::Warning("No sound device: the game runs silently");
@@ -101,18 +141,42 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     world->AddSubsystem(modules->audio, AudioSubsystem::frameOrder);
     world->AddSubsystem(modules->navigation, 50);
     world->AddSubsystem(modules->render, 100);
+    const ProjectSettings project = ProjectSettings::Load(options.contentDir);
+    physics = std::make_unique<PhysicsSystem>(*world, project.gravity);
+    project.ApplyLayers();
 }
 
 Application::~Application()
 {
     if (world && !world->HasQuit())
         world->Quit();
+    physics.reset();
     world.reset();
     modules.reset();
     renderer.reset();
     window.reset();
     Services::Shutdown();
 }
+
+void Application::SetDrawing(bool value)
+{
+    drawing = value;
+    modules->render.SetDrawing(value && renderer);
+}
+
+bool Application::SaveScreenshot(const std::string& path)
+{
+    if (!renderer)
+        return false;
+    return renderer->ReadPixels().SavePng(path);
+}
+
+int Application::LastDrawCalls() const
+{
+    const RenderStats& stats = modules->render.Stats();
+    return stats.draws + stats.shadowDraws;
+}
+int Application::LastTriangles() const { return modules->render.Stats().triangles; }
 
 void Application::Start(const StartUp& startUp) { startUp(*world); }
 

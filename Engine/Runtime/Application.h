@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class PhysicsSystem;
 class Renderer;
 class Clock;
 class WallClock;
@@ -42,7 +43,13 @@ public:
     void Quit();
 
     /// Whether frames are drawn to the window; the play-test tool draws only when asked.
-    void SetDrawing(bool value) { drawing = value; }
+    void SetDrawing(bool value);
+    bool Drawing() const { return drawing; }
+    /// The last drawn frame as an RGBA PNG; false without a window or when the file cannot be written.
+    bool SaveScreenshot(const std::string& path);
+    /// Render statistics of the last drawn frame: draw calls and triangles.
+    int LastDrawCalls() const;
+    int LastTriangles() const;
     Renderer* GetRenderer() { return renderer.get(); }
     World& GetWorld() { return *world; }
     Window* GetWindow() { return window.get(); }
@@ -59,9 +66,12 @@ private:
     const Clock& clock;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<World> world;
+    // Declared in the order that lets each part outlive what calls into it: the modules outlive
+    // the world, and physics goes before the world.
     struct Modules;
     std::unique_ptr<Modules> modules;
+    std::unique_ptr<World> world;
+    std::unique_ptr<PhysicsSystem> physics;
     bool drawing = true;
     bool minimised = false;
     bool quitting = false;

@@ -47,6 +47,7 @@ PoseParameters PoseParameters::Lerp(const PoseParameters& a, const PoseParameter
     p.headRoll = Mix(a.headRoll, b.headRoll, t);
     p.ears = Mix(a.ears, b.ears, t);
     p.breath = Mix(a.breath, b.breath, t);
+    p.eyes = Mix(a.eyes, b.eyes, t);
     for (size_t i = 0; i < p.tail.size(); ++i) {
         p.tail[i] = Mix(a.tail[i], b.tail[i], t);
         p.tailYaw[i] = Mix(a.tailYaw[i], b.tailYaw[i], t);
@@ -80,11 +81,13 @@ Animator::Animator(const CreatureRecipe& recipe_, const Skeleton& skeleton_)
         tail.push_back(skeleton.Find(name));
     for (const auto& name : recipe.earBones)
         ears.push_back(skeleton.Find(name));
+    for (const auto& name : recipe.eyeBones)
+        eyes.push_back(skeleton.Find(name));
     scale = skeleton.joints[0].rest.y / recipe.skeleton.joints[0].rest.y;
     fps = recipe.Motion().Number("fps", 30);
 }
 
-void Animator::SolveLeg(Pose& pose, const Leg& leg, const FootPlacement& foot, size_t) const
+void Animator::SolveLeg(Pose& pose, const Leg& leg, const FootPlacement& foot) const
 {
     const std::vector<int>& c = leg.chain;
     const bool hasFoot = c.size() == 4;
@@ -149,12 +152,24 @@ Pose Animator::Solve(const PoseParameters& p, float breathPhase) const
     pose.rotation[static_cast<size_t>(head)] = Yaw(p.headYaw) * Pitch(p.head) * Roll(p.headRoll);
     for (size_t i = 0; i < ears.size(); ++i)
         pose.rotation[static_cast<size_t>(ears[i])] = Pitch(-p.ears);
-    for (size_t i = 0; i < tail.size() && i < p.tail.size(); ++i)
-        pose.rotation[static_cast<size_t>(tail[i])] = Yaw(p.tailYaw[i]) * Pitch(p.tail[i]);
+    // Tail turns add up along the tail and keep to the hips' frame, so a sideways curl stays
+    // level however far the tail is lowered.
+    float yaw = 0, lift = 0;
+    for (size_t i = 0; i < tail.size() && i < p.tail.size(); ++i) {
+        yaw += p.tailYaw[i];
+        lift += p.tail[i];
+        const PoseWorld world = skeleton.Solve(pose);
+        skeleton.SetWorldRotation(
+            pose, world, tail[i], world.rotation[static_cast<size_t>(hips)] * Yaw(yaw) * Pitch(-lift));
+    }
+    // A shut eye sinks flat into the head; the lids are the head's own skin around it.
+    const float open = Engine::Clamp01(p.eyes);
+    for (const int eye : eyes)
+        pose.scale[static_cast<size_t>(eye)] = Vector3(1, 0.08f + 0.92f * open, 0.55f + 0.45f * open);
     const float breath = 1 + 0.025f * p.breath * std::sin(breathPhase * tau);
     pose.scale[static_cast<size_t>(ribs)] = Vector3(breath, breath, 1);
     for (size_t i = 0; i < legs.size(); ++i)
-        SolveLeg(pose, legs[i], p.feet[i], i);
+        SolveLeg(pose, legs[i], p.feet[i]);
     return pose;
 }
 
@@ -166,7 +181,7 @@ PoseParameters Animator::ReadPose(const RecipeNode& node, PoseParameters pose) c
         {"shift", &PoseParameters::shift}, {"pitch", &PoseParameters::pitch}, {"roll", &PoseParameters::roll},
         {"chest", &PoseParameters::chest}, {"chestYaw", &PoseParameters::chestYaw}, {"neck", &PoseParameters::neck},
         {"head", &PoseParameters::head}, {"headYaw", &PoseParameters::headYaw}, {"headRoll", &PoseParameters::headRoll},
-        {"ears", &PoseParameters::ears}, {"breath", &PoseParameters::breath}};
+        {"ears", &PoseParameters::ears}, {"breath", &PoseParameters::breath}, {"eyes", &PoseParameters::eyes}};
     for (const auto& [key, member] : numbers)
         pose.*member = node.Number(key, pose.*member);
     auto list = [&](const char* key, std::array<float, 4>& out) {

@@ -35,6 +35,7 @@ struct PoseParameters {
     std::array<float, 4> tail {};    ///< Pitch per tail segment, up positive.
     std::array<float, 4> tailYaw {}; ///< Sideways turn per tail segment, to the right positive.
     float breath = 1;                ///< Scales the breathing.
+    float eyes = 1;                  ///< 1 open, 0 shut.
     std::vector<FootPlacement> feet; ///< One per leg in the recipe's order.
 
     static PoseParameters Lerp(const PoseParameters& a, const PoseParameters& b, float t);
@@ -60,7 +61,7 @@ private:
     Clip KeyPoses(const std::string& name, const RecipeNode& clip) const;
     PoseParameters ReadPose(const RecipeNode& node, PoseParameters pose) const;
     PoseParameters NamedPose(const std::string& name, const RecipeNode& at) const;
-    void SolveLeg(Pose& pose, const Leg& leg, const FootPlacement& foot, size_t index) const;
+    void SolveLeg(Pose& pose, const Leg& leg, const FootPlacement& foot) const;
 
     const CreatureRecipe& recipe;
     const Skeleton& skeleton;
@@ -69,6 +70,7 @@ private:
     float fps = 30;
     std::vector<int> tail;
     std::vector<int> ears;
+    std::vector<int> eyes;
     int hips, chest, ribs, neck, head;
 };
 

@@ -157,13 +157,16 @@ float Coat::PatternAmount(const CoatPoint& point) const
         return ring * (0.4f + 0.6f * top) * (1 - faint);
     }
     case Pattern::Ticked: {
-        const float fine = 0.5f + 0.5f * Noise(p * 28.0f, 5);
+        // Banded hairs read as a fine grain that darkens toward the back, with a dark tail tip.
+        const float fine = 0.5f + 0.5f * Noise(p * 26.0f, 5);
         const float spine = (1 - Smooth(0.12f, 0.3f, q.x)) * Smooth(0.6f, 0.9f, point.normal.y) * r.body;
-        return std::max(fine * 0.35f * top, spine * 0.7f + r.tail * Smooth(0.7f, 0.9f, point.tailLength / 2.2f));
+        const float grain = Smooth(0.4f, 0.8f, fine) * (0.12f + 0.3f * top);
+        return std::max({grain, spine * 0.7f, r.tail * Smooth(0.7f, 0.9f, point.tailLength / 2.2f)});
     }
     case Pattern::Shaded: {
+        // Dark tips on the back and the top of the head and tail, fading to pale below.
         const float fine = 0.5f + 0.5f * Noise(p * 20.0f, 3);
-        return Smooth(-0.2f, 0.9f, point.normal.y) * (0.45f + 0.3f * fine);
+        return Smooth(-0.05f, 0.85f, point.normal.y) * (0.55f + 0.3f * fine);
     }
     }
     return 0;

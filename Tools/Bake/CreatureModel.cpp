@@ -32,16 +32,51 @@ struct Body {
     std::vector<bool> headJoint;
     const Shape* tail = nullptr;
 
-    float Field(Vector3 p) const
+    /// A skin shape with a sphere around it in its own squashed space, to skip it where it
+    /// cannot change the field.
+    struct Bound {
+        const Shape* shape;
+        Vector3 centre;
+        float radius;
+        float scale;
+    };
+    std::vector<Bound> skin;
+
+    void BindSkin()
     {
-        float d = 1e9f;
-        bool first = true;
         for (const Shape& shape : shapes) {
             if (shape.mesh != "skin")
                 continue;
-            const float s = shape.Distance(p);
-            d = first ? s : SmoothMin(d, s, shape.blend);
-            first = false;
+            Vector3 centre;
+            for (const Vector3& p : shape.points)
+                centre += p;
+            centre /= static_cast<float>(shape.points.size());
+            float radius = 0;
+            for (size_t i = 0; i < shape.points.size(); ++i)
+                radius = std::max(radius, (shape.points[i] - centre).Magnitude() + shape.radii[i]);
+            skin.push_back({&shape, centre, radius, std::min({shape.squash.x, shape.squash.y, shape.squash.z})});
+        }
+    }
+
+    /// The smooth union of the skin shapes. A shape at least its blend width beyond the union so
+    /// far leaves it exactly as it is, so skipping it changes nothing.
+    float Field(Vector3 p) const
+    {
+        float d = 0;
+        for (size_t i = 0; i < skin.size(); ++i) {
+            const Bound& b = skin[i];
+            if (i > 0) {
+                const Vector3 origin = b.shape->points[0];
+                const Vector3 q = origin
+                    + Vector3((p.x - origin.x) / b.shape->squash.x, (p.y - origin.y) / b.shape->squash.y,
+                        (p.z - origin.z) / b.shape->squash.z);
+                // A chain's own smooth joins can dip a quarter of their width below its segments.
+                const float below = ((q - b.centre).Magnitude() - b.radius) * b.scale - b.shape->jointBlend * 0.25f;
+                if (below >= d + b.shape->blend)
+                    continue;
+            }
+            const float s = b.shape->Distance(p);
+            d = i == 0 ? s : SmoothMin(d, s, b.shape->blend);
         }
         return d;
     }
@@ -133,6 +168,7 @@ Body MakeBody(const CreatureRecipe& recipe, const Coat& coat)
             body.segments.push_back({&shape, s, joint});
         }
     }
+    body.BindSkin();
     for (const Joint& joint : recipe.skeleton.joints) {
         body.regionOfJoint.push_back(RegionOf(recipe, joint.name));
         body.headJoint.push_back(
@@ -176,6 +212,8 @@ TriangleMesh MeshOf(const SurfaceNets::Field& field, Vector3 low, Vector3 high, 
 struct Triangle {
     std::array<Vector3, 3> position;
     std::array<Vector3, 3> normal;
+    std::array<Regions, 3> regions; ///< Per corner; smooth enough to interpolate across a triangle.
+    std::array<float, 3> tailLength {};
     CoatPoint::Part part = CoatPoint::Part::Body;
     const Shape* eye = nullptr;
 };
@@ -190,7 +228,7 @@ void EyeFrame(const Shape& eye, Vector3& right, Vector3& up, Vector3& forward)
 }
 
 /// The coat at one point of a triangle, which may lie a little outside it (the cell's margin).
-CoatPoint PointOf(const Body& body, const Triangle& t, float l1, float l2)
+CoatPoint PointOf(const Triangle& t, float l1, float l2)
 {
     const float l0 = 1 - l1 - l2;
     CoatPoint point;
@@ -206,21 +244,36 @@ CoatPoint PointOf(const Body& body, const Triangle& t, float l1, float l2)
         point.eyeDirection = Vector3(Vector3::Dot(d, right), Vector3::Dot(d, up), Vector3::Dot(d, forward));
         return point;
     }
+    const float l[3] = {l0, l1, l2};
+    for (size_t k = 0; k < 3; ++k) {
+        const Regions& r = t.regions[k];
+        point.regions.body += r.body * l[k];
+        point.regions.head += r.head * l[k];
+        point.regions.ear += r.ear * l[k];
+        point.regions.frontLeg += r.frontLeg * l[k];
+        point.regions.hindLeg += r.hindLeg * l[k];
+        point.regions.tail += r.tail * l[k];
+        point.tailLength += t.tailLength[k] * l[k];
+    }
+    return point;
+}
+
+Regions RegionsAt(const Body& body, Vector3 p)
+{
     std::array<uint8_t, 4> joints;
     std::array<float, 4> weights;
-    body.Weights(point.position, joints, weights);
-    float* region[] = {&point.regions.body, &point.regions.head, &point.regions.ear, &point.regions.frontLeg,
-        &point.regions.hindLeg, &point.regions.tail};
+    body.Weights(p, joints, weights);
+    Regions regions;
+    float* region[] = {&regions.body, &regions.head, &regions.ear, &regions.frontLeg, &regions.hindLeg, &regions.tail};
     for (size_t k = 0; k < 4; ++k)
         *region[body.regionOfJoint[joints[k]]] += weights[k];
-    point.tailLength = body.TailLength(point.position);
-    return point;
+    return regions;
 }
 
 /// Gives each triangle half of a square cell and paints the coat into it, margin included, so
 /// filtering never reaches a neighbour's colours at the first mip levels.
-Image PaintAtlas(const Body& body, const Coat& coat, const std::vector<Triangle>& triangles, int size,
-    std::vector<std::array<Vector2, 3>>& uvs)
+Image PaintAtlas(
+    const Coat& coat, const std::vector<Triangle>& triangles, int size, std::vector<std::array<Vector2, 3>>& uvs)
 {
     const int cells = static_cast<int>((triangles.size() + 1) / 2);
     const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(cells))));
@@ -256,7 +309,7 @@ Image PaintAtlas(const Body& body, const Coat& coat, const std::vector<Triangle>
                 const float fc = static_cast<float>(cell);
                 const float l1 = lower ? (u - margin) / leg : (fc - margin - u) / leg;
                 const float l2 = lower ? (v - margin) / leg : (fc - margin - v) / leg;
-                image.Set(x0 + x, y0 + y, coat.Evaluate(PointOf(body, triangles[t], l1, l2)));
+                image.Set(x0 + x, y0 + y, coat.Evaluate(PointOf(triangles[t], l1, l2)));
             }
     }
     return image;
@@ -300,13 +353,18 @@ Model CreatureModel::Build(const CreatureRecipe& recipe, const Coat& coat, const
 
     std::vector<Triangle> triangles;
     std::vector<Vector3> skinNormals;
-    for (const Vector3& p : skin.positions)
+    std::vector<Regions> skinRegions;
+    for (const Vector3& p : skin.positions) {
         skinNormals.push_back(SurfaceNets::Gradient(field, p, recipe.grid * 0.5f).Normalized());
+        skinRegions.push_back(RegionsAt(body, p));
+    }
     for (size_t i = 0; i < skin.indices.size(); i += 3) {
         Triangle t;
         for (size_t k = 0; k < 3; ++k) {
             t.position[k] = skin.positions[skin.indices[i + k]];
             t.normal[k] = skinNormals[skin.indices[i + k]];
+            t.regions[k] = skinRegions[skin.indices[i + k]];
+            t.tailLength[k] = body.TailLength(t.position[k]);
         }
         triangles.push_back(t);
     }
@@ -330,7 +388,7 @@ Model CreatureModel::Build(const CreatureRecipe& recipe, const Coat& coat, const
     }
 
     std::vector<std::array<Vector2, 3>> uvs;
-    model.texture = PaintAtlas(body, coat, triangles, age.texture > 0 ? age.texture : recipe.textureSize, uvs);
+    model.texture = PaintAtlas(coat, triangles, age.texture > 0 ? age.texture : recipe.textureSize, uvs);
     model.triangles = static_cast<int>(triangles.size());
 
     const int headJoint = recipe.skeleton.Find(recipe.headBones[0]);
@@ -348,7 +406,10 @@ Model CreatureModel::Build(const CreatureRecipe& recipe, const Coat& coat, const
             if (triangles[t].part == CoatPoint::Part::Body) {
                 body.Weights(p, v.joints, v.weights);
             } else {
-                v.joints = {static_cast<uint8_t>(headJoint), 0, 0, 0};
+                const int own = recipe.skeleton.Find(triangles[t].eye->BoneOfSegment(0));
+                if (own < 0)
+                    throw std::runtime_error("shape " + triangles[t].eye->name + " names an unknown bone");
+                v.joints = {static_cast<uint8_t>(own), 0, 0, 0};
                 v.weights = {1, 0, 0, 0};
             }
             v.position = age.Map(p, headWeight(v), pivot);

@@ -133,16 +133,11 @@ Coat ReadCoat(const RecipeNode& node, const Coat& defaults, const std::map<std::
     coat.eyes = node["eyes"].Colour();
     if (node.Has("pattern"))
         coat.pattern = ReadPattern(node["pattern"]);
-    for (const char* key : {"white", "innerEar", "nose", "line"}) {
-        if (!node.Has(key))
-            continue;
-        const Engine::Color value = node[key].Colour();
-        Engine::Color& target = std::string(key) == "white" ? coat.white
-            : std::string(key) == "innerEar"                ? coat.innerEar
-            : std::string(key) == "nose"                    ? coat.nose
-                                                            : coat.line;
-        target = value;
-    }
+    static const std::pair<const char*, Engine::Color Coat::*> colours[]
+        = {{"white", &Coat::white}, {"innerEar", &Coat::innerEar}, {"nose", &Coat::nose}, {"line", &Coat::line}};
+    for (const auto& [key, member] : colours)
+        if (node.Has(key))
+            coat.*member = node[key].Colour();
     if (node.Has("whites"))
         coat.whites = node["whites"].Strings();
     coat.markScale = node.Number("markScale", 1);
@@ -245,6 +240,8 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     creature.headBones = Sided(root["headBones"], creature.skeleton);
     creature.tailBones = Sided(root["tailBones"], creature.skeleton);
     creature.earBones = Sided(root["earBones"], creature.skeleton);
+    if (root.Has("eyeBones"))
+        creature.eyeBones = Sided(root["eyeBones"], creature.skeleton);
     creature.tailShape = root.String("tailShape", "tail");
     const RecipeNode legs = root["legs"];
     for (size_t i = 0; i < legs.Size(); ++i) {

@@ -55,6 +55,7 @@ struct CreatureRecipe {
     std::vector<Leg> legs;
     std::vector<std::string> tailBones;
     std::vector<std::string> earBones;
+    std::vector<std::string> eyeBones; ///< Squashed shut to close the eyes.
     std::string tailShape;
     nlohmann::json motion; ///< Gaits, poses and clips, read by the animator.
     std::string file;

@@ -150,7 +150,8 @@ void WriteSkeleton(Document& doc, const Model& model)
     const Skeleton& skeleton = model.skeleton;
     json nodes = json::array();
     const int firstJoint = 2;
-    nodes.push_back({{"name", model.name}, {"children", {1, firstJoint}}});
+    // The skinned mesh sits at the scene's root, as glTF asks: its own transform is never used.
+    nodes.push_back({{"name", model.name}, {"children", {firstJoint}}});
     nodes.push_back({{"name", model.name + ".Mesh"}, {"mesh", 0}, {"skin", 0}});
     std::vector<float> inverseBind;
     json jointList = json::array();
@@ -171,7 +172,7 @@ void WriteSkeleton(Document& doc, const Model& model)
     doc.gltf["nodes"] = nodes;
     doc.gltf["skins"] = json::array({{{"name", model.name + ".Skeleton"}, {"joints", jointList},
         {"skeleton", firstJoint}, {"inverseBindMatrices", doc.Accessor(inverseBind, 16, floatType, "MAT4", 0)}}});
-    doc.gltf["scenes"] = json::array({{{"nodes", {0}}}});
+    doc.gltf["scenes"] = json::array({{{"nodes", {0, 1}}}});
     doc.gltf["scene"] = 0;
 }
 

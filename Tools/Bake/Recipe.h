@@ -42,7 +42,7 @@ public:
     bool IsArray() const { return value->is_array(); }
     bool IsString() const { return value->is_string(); }
     bool IsNumber() const { return value->is_number(); }
-    /// The object's keys in the order of the text's sort, which does not change between runs.
+    /// The object's keys sorted by name, whatever their order in the file.
     std::vector<std::string> Keys() const;
 
     float Number() const;

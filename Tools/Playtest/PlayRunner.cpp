@@ -76,7 +76,14 @@ void PlayRunner::StepFrame()
     const auto start = std::chrono::steady_clock::now();
     application.Frame();
     const auto end = std::chrono::steady_clock::now();
-    stepMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+    if (application.Drawing()) {
+        drawMs.push_back(ms);
+        maxDrawCalls = std::max(maxDrawCalls, application.LastDrawCalls());
+        maxTriangles = std::max(maxTriangles, application.LastTriangles());
+    } else {
+        stepMs.push_back(ms);
+    }
     allocations.push_back(PlayAllocationCount() - allocationsBefore);
 }
 
@@ -167,6 +174,15 @@ void PlayRunner::Execute(const PlayCommand& command)
         StepFrame();
     } else if (name == "background" || name == "foreground") {
         application.GetWorld().SetApplicationPaused(name == "background");
+    } else if (name == "shot") {
+        Require(command, 1);
+        Shot(command.args[0]);
+    } else if (name == "draw") {
+        Require(command, 1);
+        if (command.args[0] != "on" && command.args[0] != "off")
+            throw std::runtime_error("draw takes on or off");
+        drawAlways = command.args[0] == "on";
+        application.SetDrawing(drawAlways);
     } else if (name == "hash") {
         Hash();
     } else if (name == "stats") {
@@ -208,6 +224,17 @@ void PlayRunner::Until(const PlayCommand& command)
     }
     throw std::runtime_error("wanted " + command.args[0] + " " + command.args[1] + " " + expected + " within "
         + std::to_string(limit) + " s, found " + actual);
+}
+
+void PlayRunner::Shot(const std::string& file)
+{
+    if (!application.GetWindow())
+        throw std::runtime_error("there is no window to draw into");
+    application.SetDrawing(true);
+    StepFrame();
+    application.SetDrawing(drawAlways);
+    if (!application.SaveScreenshot(file))
+        throw std::runtime_error("cannot write " + file);
 }
 
 void PlayRunner::Hash()
@@ -257,12 +284,23 @@ void PlayRunner::Stats()
     step.Set("p99", Percentile(stepMs, 0.99));
     step.Set("max", worst);
     Engine::Value line = Engine::Value::MakeObject();
-    line.Set("frames", static_cast<std::int64_t>(stepMs.size()));
+    line.Set("frames", static_cast<std::int64_t>(stepMs.size() + drawMs.size()));
     line.Set("stepMs", step);
     line.Set("allocationsPerFrame", frames > 0 ? static_cast<double>(allocated) / frames : 0.0);
     line.Set("peakRssMb", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    if (!drawMs.empty()) {
+        double drawSum = 0;
+        for (double ms : drawMs)
+            drawSum += ms;
+        line.Set("drawMs", drawSum / static_cast<double>(drawMs.size()));
+        line.Set("drawCalls", maxDrawCalls);
+        line.Set("triangles", maxTriangles);
+    }
     std::printf("%s\n", line.ToJson(0).c_str());
     std::fflush(stdout);
     stepMs.clear();
+    drawMs.clear();
     allocations.clear();
+    maxDrawCalls = 0;
+    maxTriangles = 0;
 }

@@ -33,6 +33,7 @@ private:
     void Execute(const PlayCommand& command);
     void Wait(double seconds);
     void Until(const PlayCommand& command);
+    void Shot(const std::string& file);
     void Hash();
     void Stats();
 
@@ -45,4 +46,8 @@ private:
     std::string currentPlace;   ///< The line being run, for errors it causes.
     std::vector<double> stepMs; ///< Per frame since the last `stats`.
     std::vector<std::uint64_t> allocations;
+    std::vector<double> drawMs; ///< Frames that were drawn, since the last `stats`.
+    int maxDrawCalls = 0;
+    int maxTriangles = 0;
+    bool drawAlways = false; ///< `draw on` is in force.
 };

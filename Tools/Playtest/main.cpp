@@ -98,6 +98,7 @@ int main(int argc, char** argv)
                 earlyErrors.emplace_back(entry.message);
         });
         Engine::Application application(options, clock, wallClock);
+        application.SetDrawing(false);
         PlayRunner play(application, clock, fps);
         runner = &play;
         for (const std::string& error : earlyErrors)
@@ -107,7 +108,7 @@ int main(int argc, char** argv)
         else
             application.Start([&](Engine::World& world) {
                 RegisterGameTypes();
-                world.Scenes().LoadSceneFile(scene, 0);
+                world.Scenes().LoadSceneFile(std::filesystem::absolute(scene).string(), 0);
             });
         // One frame has run before the first line.
         play.StepFrame();

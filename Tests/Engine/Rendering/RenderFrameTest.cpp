@@ -15,7 +15,7 @@ namespace {
         GTEST_SKIP() << "No GL here: " << fixture.failure;
 
 /// The mean colour of a small square round a pixel (x from the left, y from the top).
-Color Around(const Image& image, int x, int y)
+Color Around(const Bitmap& image, int x, int y)
 {
     Color sum(0, 0, 0, 0);
     for (int dy = -2; dy <= 2; ++dy)
@@ -49,7 +49,7 @@ TEST(RenderFrame, SkyAboveGroundBelowBallInTheMiddle)
     gl.renderer->SetMultisampling(4);
     scene.Render(*gl.renderer, 3.0f);
     ASSERT_TRUE(gl.renderer->LastError().empty()) << gl.renderer->LastError();
-    const Image frame = gl.renderer->ReadPixels();
+    const Bitmap frame = gl.renderer->ReadPixels();
     ASSERT_EQ(frame.Width(), 640);
     ASSERT_EQ(frame.Height(), 360);
     frame.SavePng("render_demo.png");
@@ -92,12 +92,12 @@ TEST(RenderFrame, MultisamplingSwitchesAtRunTime)
     gl.renderer->SetMultisampling(0);
     scene.Render(*gl.renderer, 0);
     EXPECT_EQ(gl.renderer->Multisampling(), 0);
-    const Image plain = gl.renderer->ReadPixels();
+    const Bitmap plain = gl.renderer->ReadPixels();
     gl.renderer->SetMultisampling(4);
     gl.renderer->SetRenderSize(320, 180);
     scene.Render(*gl.renderer, 0);
     EXPECT_GT(gl.renderer->Multisampling(), 1);
-    const Image smooth = gl.renderer->ReadPixels();
+    const Bitmap smooth = gl.renderer->ReadPixels();
     EXPECT_EQ(smooth.Width(), 320);
     // The same picture at half size: the ball is still in the middle.
     const Color a = Around(plain, 320, 180), b = Around(smooth, 160, 90);
@@ -229,11 +229,11 @@ TEST(RenderFrame, GpuSkinningMatchesTheBakedPose)
     renderer.BeginFrame(camera, 0);
     renderer.DrawSkinned(scene.tube, scene.tubeMaterial, place, palette);
     renderer.EndFrame();
-    const Image gpu = renderer.ReadPixels();
+    const Bitmap gpu = renderer.ReadPixels();
     renderer.BeginFrame(camera, 0);
     renderer.Draw(baked, scene.tubeMaterial, place);
     renderer.EndFrame();
-    const Image cpu = renderer.ReadPixels();
+    const Bitmap cpu = renderer.ReadPixels();
 
     int differing = 0, covered = 0;
     const Color sky = gpu.GetPixel(0, 0);
@@ -253,7 +253,7 @@ TEST(RenderFrame, TextureOffsetAndScalePickTheTexel)
     OPEN_GL_OR_SKIP(gl);
     Renderer& renderer = *gl.renderer;
     PanelScene scene;
-    Image pixels(2, 1);
+    Bitmap pixels(2, 1);
     pixels.SetPixel(0, 0, Color(1, 0, 0));
     pixels.SetPixel(1, 0, Color(0, 1, 0));
     auto material = PanelScene::Unlit(Color::White());

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/TerrainData.h"
 
 using namespace Engine;
@@ -53,12 +53,12 @@ TEST(Terrain, ChunksCoverTheGridOnce)
 
 TEST(ImageFile, PngRoundTripAndBadFiles)
 {
-    Image image(3, 2, Color(0, 0, 0, 1));
+    Bitmap image(3, 2, Color(0, 0, 0, 1));
     image.SetPixel(0, 0, Color::FromBytes(255, 0, 0));
     image.SetPixel(2, 1, Color::FromBytes(10, 200, 30, 128));
     const std::string path = (std::filesystem::temp_directory_path() / "meadowpaw_image_test.png").string();
     ASSERT_TRUE(image.SavePng(path));
-    Image loaded;
+    Bitmap loaded;
     std::string error;
     ASSERT_TRUE(loaded.Load(path, error)) << error;
     EXPECT_EQ(loaded.Width(), 3);
@@ -66,5 +66,5 @@ TEST(ImageFile, PngRoundTripAndBadFiles)
     EXPECT_EQ(loaded.Pixels(), image.Pixels());
     EXPECT_FALSE(loaded.Load("/nonexistent/grass.png", error));
     EXPECT_NE(error.find("grass.png"), std::string::npos);
-    EXPECT_FALSE(Image().SavePng(path)) << "an empty image has nothing to write";
+    EXPECT_FALSE(Bitmap().SavePng(path)) << "an empty image has nothing to write";
 }

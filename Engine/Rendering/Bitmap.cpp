@@ -1,4 +1,4 @@
-#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Bitmap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,7 +16,7 @@ std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(ch
 
 } // namespace
 
-Image::Image(int width_, int height_, Color fill)
+Bitmap::Bitmap(int width_, int height_, Color fill)
     : width(std::max(width_, 0))
     , height(std::max(height_, 0))
     , pixels(static_cast<std::size_t>(width) * height * 4)
@@ -26,7 +26,7 @@ Image::Image(int width_, int height_, Color fill)
             SetPixel(x, y, fill);
 }
 
-bool Image::Load(const std::string& path, std::string& error)
+bool Bitmap::Load(const std::string& path, std::string& error)
 {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
@@ -41,7 +41,7 @@ bool Image::Load(const std::string& path, std::string& error)
     return true;
 }
 
-bool Image::LoadFromMemory(const std::uint8_t* bytes, std::size_t size, std::string& error)
+bool Bitmap::LoadFromMemory(const std::uint8_t* bytes, std::size_t size, std::string& error)
 {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
@@ -56,14 +56,14 @@ bool Image::LoadFromMemory(const std::uint8_t* bytes, std::size_t size, std::str
     return true;
 }
 
-bool Image::SavePng(const std::string& path) const
+bool Bitmap::SavePng(const std::string& path) const
 {
     if (pixels.empty())
         return false;
     return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
 }
 
-Color Image::GetPixel(int x, int y) const
+Color Bitmap::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return Color::Clear();
@@ -71,7 +71,7 @@ Color Image::GetPixel(int x, int y) const
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
-void Image::SetPixel(int x, int y, Color color)
+void Bitmap::SetPixel(int x, int y, Color color)
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return;
@@ -82,7 +82,7 @@ void Image::SetPixel(int x, int y, Color color)
     p[3] = ToByte(color.a);
 }
 
-void Image::FlipVertically()
+void Bitmap::FlipVertically()
 {
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> swap(row);

@@ -9,10 +9,10 @@
 namespace Engine {
 
 /// Pixels in memory: 8-bit RGBA, rows from the top down as image files store them.
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height, Color fill = Color::Clear());
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = Color::Clear());
 
     /// Reads a PNG (or any format the loader knows) from disk; false with error filled on failure.
     bool Load(const std::string& path, std::string& error);
