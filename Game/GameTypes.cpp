@@ -3,6 +3,15 @@
 #include "Game/System/Managers/Managers.h"
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/SceneController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCamera.h"
+#include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
+#include "Game/Kestrum/Other/ColliderEvents.h"
+#include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
+#include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitchUpdater.h"
+#include "Game/Kestrum/Other/SelfDestroy.h"
+#include "Game/Kestrum/Other/TextureScroll.h"
+#include "Game/Kestrum/Other/TriggerEvents.h"
+#include "Game/Kestrum/Tools/Timer.h"
 
 // One line per described type of the game, by folder.
 void RegisterGameTypes()
@@ -12,4 +21,16 @@ void RegisterGameTypes()
     Engine::TypeOf<SaveManager>();
     // System
     Engine::TypeOf<SceneController>();
+    // Kestrum
+    Engine::TypeOf<ColliderEvents>();
+    Engine::TypeOf<TriggerEvents>();
+    Engine::TypeOf<SelfDestroy>();
+    Engine::TypeOf<Kestrum::TextureScroll>();
+    Engine::TypeOf<ProcessingSwitch>();
+    Engine::TypeOf<ProcessingSwitchUpdater>();
+    Engine::TypeOf<Kestrum::Timer>();
+    Engine::TypeOf<Rotator_XYZ>();
+
+    // Gameplay
+    Engine::TypeOf<PlayerCamera>();
 }
