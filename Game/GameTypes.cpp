@@ -1,4 +1,9 @@
 #include "Engine/Core/TypeBuilder.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/TerrainCollider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Terrain.h"
 #include "Game/DevTools/DebugManager.h"
 #include "Game/GameStartUp.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
@@ -44,12 +49,14 @@
 #include "Game/System/Managers/SkinManager.h"
 #include "Game/System/Managers/UIManager.h"
 #include "Game/System/Managers/VegetableManager.h"
+#include "Game/System/MenuObjectsController.h"
 #include "Game/System/Other/ButtonSound.h"
 #include "Game/System/Other/FloatPBI.h"
 #include "Game/System/Other/FloatPBS.h"
 #include "Game/System/Other/IntPBI.h"
 #include "Game/System/Other/MusicController.h"
 #include "Game/System/Other/PurchaseButtonSound.h"
+#include "Game/System/OutOfBoundsHandler.h"
 #include "Game/System/SceneController.h"
 #include "Game/System/SocialPlatformManager.h"
 
@@ -66,6 +73,12 @@ void RegisterGameTypes()
     Engine::TypeOf<Kestrum::Timer>();
     Engine::TypeOf<Rotator_XYZ>();
 
+    // Engine components the scenes use
+    Engine::TypeOf<Engine::Camera>();
+    Engine::TypeOf<Engine::Light>();
+    Engine::TypeOf<Engine::Terrain>();
+    Engine::TypeOf<Engine::TerrainCollider>();
+    Engine::TypeOf<Engine::BoxCollider>();
     // System/Managers
     Engine::TypeOf<Managers>();
     Engine::TypeOf<SaveManager>();
@@ -86,6 +99,8 @@ void RegisterGameTypes()
     Engine::TypeOf<FloatPBS>();
     // System
     Engine::TypeOf<SceneController>();
+    Engine::TypeOf<OutOfBoundsHandler>();
+    Engine::TypeOf<MenuObjectsController>();
 
     // Gameplay
     Engine::TypeOf<PlayerCamera>();

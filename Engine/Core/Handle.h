@@ -37,9 +37,9 @@ public:
     /// The live target of id, or null when it was destroyed or id is none.
     static Handled* Resolve(HandleId id)
     {
-        if (id.slot == 0 || id.slot >= table.size())
+        if (id.slot == 0 || !table || id.slot >= table->size())
             return nullptr;
-        const Slot& slot = table[id.slot];
+        const Slot& slot = (*table)[id.slot];
         return slot.generation == id.generation ? slot.target : nullptr;
     }
 
@@ -49,8 +49,9 @@ private:
     void TakeSlot();
 
     HandleId handle;
-    static inline std::vector<Slot> table = std::vector<Slot>(1);
-    static inline std::vector<std::uint32_t> freeSlots;
+    // Made on first use and never destroyed, so handled things may outlive static destruction.
+    static inline std::vector<Slot>* table = nullptr;
+    static inline std::vector<std::uint32_t>* freeSlots = nullptr;
 };
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <type_traits>
 #include <typeinfo>
 
@@ -82,3 +84,12 @@ private:
 };
 
 } // namespace Engine
+
+/// Refs as keys of hashed lookups (never walk such a table: its order is not the game's).
+template<class T> struct std::hash<Engine::Ref<T>> {
+    std::size_t operator()(const Engine::Ref<T>& ref) const noexcept
+    {
+        const Engine::HandleId id = ref.Id();
+        return std::hash<std::uint64_t> {}((std::uint64_t(id.slot) << 32) | id.generation);
+    }
+};

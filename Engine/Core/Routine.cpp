@@ -268,7 +268,8 @@ void RoutineScheduler::Tick()
             Stop(RoutineHandle(started.slot, started.generation));
             continue;
         }
-        if (ready)
+        // A condition may have stopped this very routine.
+        if (ready && IsRunning(RoutineHandle(started.slot, started.generation)))
             Resume(started.slot);
     }
     std::erase_if(order, [](const Started& started) {

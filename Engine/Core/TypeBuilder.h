@@ -160,6 +160,12 @@ void TypeBuilder<T>::Enum(std::string_view name, std::initializer_list<std::pair
 }
 
 namespace Detail {
+/// The class whose Describe a pointer to it belongs to.
+template<class F> struct DescribedClass;
+template<class B> struct DescribedClass<void (*)(TypeBuilder<B>&)> {
+    using type = B;
+};
+
 template<class T> void FillTypeInfo(TypeInfo& info)
 {
     if constexpr (std::is_enum_v<T>) {
@@ -176,11 +182,17 @@ template<class T> void FillTypeInfo(TypeInfo& info)
                 info.createShared = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
         }
         TypeBuilder<T> builder(info);
-        using B = typename AutoBase<T>::type;
-        if constexpr (!std::is_void_v<B>)
-            builder.template Base<B>();
-        if constexpr (requires { T::Describe(builder); })
+        if constexpr (requires { T::Describe(builder); }) {
+            using B = typename AutoBase<T>::type;
+            if constexpr (!std::is_void_v<B>)
+                builder.template Base<B>();
             T::Describe(builder);
+        } else if constexpr (requires { &T::Describe; }) {
+            // No Describe of its own: the nearest class with one is its base.
+            builder.template Base<typename DescribedClass<decltype(&T::Describe)>::type>();
+        } else if constexpr (!std::is_void_v<typename AutoBase<T>::type>) {
+            builder.template Base<typename AutoBase<T>::type>();
+        }
     }
 }
 } // namespace Detail

@@ -109,7 +109,10 @@ void Write(std::string& out, const Value& value, int indent, int depth)
         AppendEscaped(out, value.AsString());
         return;
     case Value::Kind::Reference:
-        out += "{\"$ref\": " + std::to_string(value.AsReference().slot) + "}";
+        if (Value::referenceText)
+            AppendEscaped(out, Value::referenceText(value.AsReference()));
+        else
+            out += "{\"$ref\": " + std::to_string(value.AsReference().slot) + "}";
         return;
     case Value::Kind::Array: {
         const auto& items = value.AsArray();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -37,17 +38,14 @@ public:
         : data(value)
     {
     }
-    Value(int value)
-        : data(std::int64_t(value))
+    /// Any integer: signed ones as Integer, unsigned ones as Unsigned.
+    template<class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Value(T value)
     {
-    }
-    Value(std::int64_t value)
-        : data(value)
-    {
-    }
-    Value(std::uint64_t value)
-        : data(value)
-    {
+        if constexpr (std::is_signed_v<T>)
+            data = static_cast<std::int64_t>(value);
+        else
+            data = static_cast<std::uint64_t>(value);
     }
     Value(float value)
         : data(value)
@@ -108,8 +106,12 @@ public:
 
     bool operator==(const Value& other) const;
 
-    /// JSON text. indent 0 writes one line. References print as {"$ref": slot}.
+    /// JSON text. indent 0 writes one line. References print as referenceText gives them, or as
+    /// {"$ref": slot} without it.
     std::string ToJson(int indent = 2) const;
+
+    /// Names a referenced thing in JSON text (Scene sets it to write content's "@Path:Type").
+    static inline std::string (*referenceText)(HandleId) = nullptr;
 
 private:
     std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double, std::string, Array, Members,

@@ -23,13 +23,11 @@ namespace Engine {
 /// The reflection entry of T, made (and T::Describe run) on first use.
 template<class T> const TypeInfo& TypeOf();
 
-/// A class with a static Describe(TypeBuilder<T>&) that is not a scene object.
+/// A class that is not a scene object and has a static Describe, its own or a base's.
 template<class T> class TypeBuilder;
 template<class T>
-concept DescribedRecord = std::is_class_v<T> && !std::is_base_of_v<Handled, T> && requires(TypeBuilder<T> & builder)
-{
-    T::Describe(builder);
-};
+concept DescribedRecord = std::is_class_v<T> && !std::is_base_of_v<Handled, T>
+    && (requires(TypeBuilder<T>& builder) { T::Describe(builder); } || requires { &T::Describe; });
 
 /// Converts one C++ type to and from the value tree. Every field type has one; a field of another
 /// type does not compile.

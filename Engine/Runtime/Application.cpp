@@ -6,9 +6,15 @@
 #include <filesystem>
 #include <thread>
 
+#include "Engine/Animation/AnimatedModel.h"
+#include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioClipLibrary.h"
 #include "Engine/Audio/AudioSubsystem.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Canvas/CanvasSystem.h"
+#include "Engine/Canvas/CanvasTypes.h"
+#include "Engine/Canvas/SpriteLibrary.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -17,6 +23,8 @@
 #include "Engine/Device/Window.h"
 #include "Engine/Input/InputSubsystem.h"
 #include "Engine/Input/SdlInput.h"
+#include "Engine/Localisation/Localisation.h"
+#include "Engine/Localisation/LocalisationTypes.h"
 #include "Engine/Navigation/NavigationSubsystem.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsLayers.h"
@@ -24,6 +32,7 @@
 #include "Engine/Rendering/ModelLibrary.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Runtime/CanvasBridge.h"
 #include "Engine/Runtime/EngineTypes.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Subsystem.h"
@@ -73,6 +82,7 @@ struct ProjectSettings {
 struct Application::Modules {
     Modules(const Clock& clock, Renderer* renderer)
         : audio(clock)
+        , canvasBridge(CanvasSystem::Instance(), renderer)
         , render(renderer)
     {
     }
@@ -81,6 +91,8 @@ struct Application::Modules {
     InputSubsystem input;
     AudioSubsystem audio;
     NavigationSubsystem navigation;
+    AnimationSystem animation;
+    CanvasBridge canvasBridge;
     RenderSystem render;
 };
 
@@ -124,14 +136,26 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
         if (!renderer)
             throw Error(error);
         renderer->SetRenderSize(window->Width(), window->Height());
+        CanvasSystem::Instance().SetScreenSize(
+            Vector2(static_cast<float>(window->Width()), static_cast<float>(window->Height())));
     } else {
         Device::SetScreen(options.width, options.height, 96.0f);
+        CanvasSystem::Instance().SetScreenSize(
+            Vector2(static_cast<float>(options.width), static_cast<float>(options.height)));
     }
 
     RegisterEngineTypes();
+    RegisterCanvasTypes();
+    RegisterLocalisationTypes();
+    RegisterAnimationTypes();
     ContentLoader::SetContentRoot(options.contentDir);
+    std::string textError;
+    if (!Localisation::Instance().LoadFolder(std::filesystem::path(options.contentDir) / "Texts", &textError))
+        Log::Error("The game's texts cannot be read: {}", textError);
+    SpriteLibrary::Instance().SetImageFolder(std::filesystem::path(options.assetsDir) / "Sprites");
     AudioClipLibrary::SetRoot(options.assetsDir);
     ModelLibrary::SetRoot(options.assetsDir);
+    AnimatedModel::SetAssetRoot(options.assetsDir);
     modules = std::make_unique<Modules>(clock, renderer.get());
     if (window && !modules->audio.OpenDevice())
         Log::Warning("No sound device: the game runs silently");
@@ -139,7 +163,11 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     world->AddSubsystem(modules->services, ServicesSubsystem::frameOrder);
     world->AddSubsystem(modules->input, InputSubsystem::frameOrder);
     world->AddSubsystem(modules->audio, AudioSubsystem::frameOrder);
+    world->AddSubsystem(modules->canvasBridge, CanvasBridge::inputOrder);
     world->AddSubsystem(modules->navigation, 50);
+    world->AddSubsystem(modules->animation, 60);
+    world->AddSubsystem(CanvasSystem::Instance(), 90);
+    world->AddSubsystem(modules->canvasBridge.DrawStage(), CanvasBridge::drawOrder);
     world->AddSubsystem(modules->render, 100);
     const ProjectSettings project = ProjectSettings::Load(options.contentDir);
     physics = std::make_unique<PhysicsSystem>(*world, project.gravity);
@@ -162,6 +190,7 @@ void Application::SetDrawing(bool value)
 {
     drawing = value;
     modules->render.SetDrawing(value && renderer);
+    modules->canvasBridge.SetDrawing(value && renderer);
 }
 
 bool Application::SaveScreenshot(const std::string& path)
@@ -190,6 +219,14 @@ void Application::Quit()
     world->Quit();
 }
 
+void Application::Resized()
+{
+    Device::SetScreen(window->Width(), window->Height(), 96.0f);
+    renderer->SetRenderSize(window->Width(), window->Height());
+    CanvasSystem::Instance().SetScreenSize(
+        Vector2(static_cast<float>(window->Width()), static_cast<float>(window->Height())));
+}
+
 void Application::SetMinimised(bool value)
 {
     if (minimised == value)
@@ -210,6 +247,9 @@ void Application::PumpWindowEvents()
         }
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                Resized();
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 SetMinimised(true);
                 break;

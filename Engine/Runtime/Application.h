@@ -61,6 +61,7 @@ public:
 private:
     void PumpWindowEvents();
     void SetMinimised(bool minimised);
+    void Resized();
 
     ApplicationOptions options;
     const Clock& clock;

@@ -63,7 +63,6 @@ private:
     bool noFrame = false;
     bool noLateFrame = false;
     bool noPhysicsStep = false;
-    bool baseCalled = false; ///< Set by the base versions of the per-frame callbacks.
 };
 
 template<class T>

@@ -242,6 +242,11 @@ void WriteFields(const PendingFields& pending, const FileContext& context)
             field->set(declaring, resolved);
         } catch (const ValueError& error) {
             context.Fail(pointer + error.Path(), error.Message());
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& error) {
+            // A property's setter refused the value.
+            context.Fail(pointer, error.what());
         }
     }
 }
@@ -519,98 +524,6 @@ Object& ContentLoader::LoadTemplateTree(const std::string& path)
     }
     root->SetBuilding(false);
     return *root;
-}
-
-Object& ContentLoader::CopyTree(const Object& original, Transform* parent, Scene* scene)
-{
-    std::map<std::uint32_t, HandleId> copies; // source slot -> copy, looked up only
-    std::vector<std::pair<Component*, Component*>> pairs;
-    std::vector<Object*> made;
-
-    const auto copyObject = [&](const auto& self, const Object& source, Transform* under) -> Object& {
-        Ref<Object> ref = Object::CreateTemplatePart(source.Name());
-        Object& copy = *ref;
-        made.push_back(&copy);
-        copy.building = true;
-        copy.tag = source.tag;
-        copy.layer = source.layer;
-        copy.activeSelf = source.activeSelf;
-        const Transform& from = source.Transform();
-        Transform& to = copy.Transform();
-        to.localPosition = from.localPosition;
-        to.localRotation = from.localRotation;
-        to.localScale = from.localScale;
-        if (under) {
-            to.parent = under;
-            under->children.push_back(&to);
-        }
-        copies[source.Handle().slot] = copy.Handle();
-        copies[from.Handle().slot] = to.Handle();
-        for (const auto& component : source.components) {
-            if (component.get() == source.transform || component->IsDestroying())
-                continue;
-            const TypeInfo* type = component->Type();
-            if (!type)
-                throw Error("the component " + DemangledName(typeid(*component).name()) + " on \"" + source.Name()
-                    + "\" is not described, so it cannot be copied");
-            Component& added = copy.AddComponent(*type);
-            if (auto* behaviour = dynamic_cast<const Behaviour*>(component.get()))
-                static_cast<Behaviour&>(added).SetEnabled(behaviour->Enabled());
-            copies[component->Handle().slot] = added.Handle();
-            pairs.emplace_back(component.get(), &added);
-        }
-        for (const Transform* child : from.children)
-            if (!child->Object().IsDestroying())
-                self(self, child->Object(), &to);
-        return copy;
-    };
-
-    Object& root = copyObject(copyObject, original, nullptr);
-    const bool templatePart = scene == nullptr;
-    for (Object* object : made) {
-        object->templatePart = templatePart;
-        object->scene = scene;
-    }
-    Transform& rootTransform = root.Transform();
-    rootTransform.parent = parent;
-    if (parent)
-        parent->children.push_back(&rootTransform);
-    else if (scene)
-        scene->roots.push_back(&rootTransform);
-    rootTransform.dirty = false;
-    rootTransform.MarkDirty();
-
-    // Fields after every object exists, so inner references find their copies.
-    const auto remap = [&copies](const auto& self, Value& value) -> void {
-        if (value.IsReference()) {
-            const HandleId id = value.AsReference();
-            const auto found = copies.find(id.slot);
-            const Handled* target = Handled::Resolve(id);
-            if (found != copies.end() && target)
-                value = Value(found->second);
-        } else if (value.IsArray()) {
-            for (Value& item : value.AsArray())
-                self(self, item);
-        } else if (value.IsObject()) {
-            for (auto& member : value.AsMembers())
-                self(self, member.second);
-        }
-    };
-    for (const auto& [source, copy] : pairs) {
-        const TypeInfo& type = *source->Type();
-        void* from = type.fromHandled(const_cast<Component*>(source));
-        void* to = type.fromHandled(copy);
-        type.ForEachField(from, [&](const FieldInfo& field, void* declaringFrom) {
-            if (field.readOnly)
-                return;
-            Value value = field.get(declaringFrom);
-            remap(remap, value);
-            void* declaringTo = nullptr;
-            type.FindField(field.name, to, &declaringTo);
-            field.set(declaringTo, value);
-        });
-    }
-    return root;
 }
 
 void ContentLoader::FinishBuilding(Object& root)

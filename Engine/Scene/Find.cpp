@@ -53,6 +53,8 @@ Ref<Object> FindObject(std::string_view nameOrPath)
         if (object->Name() == nameOrPath)
             return Ref<Object>(object);
         const std::string path = object->Transform().Path();
+        if (path == nameOrPath)
+            return Ref<Object>(object);
         if (path.size() > nameOrPath.size() && path.ends_with(nameOrPath)
             && path[path.size() - nameOrPath.size() - 1] == '/')
             return Ref<Object>(object);

@@ -1,5 +1,7 @@
 #include "Engine/Scene/SceneManager.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/ContentError.h"
 #include "Engine/Scene/ContentLoader.h"
@@ -82,16 +84,30 @@ Scene& SceneManager::CreateScene(std::string name)
 void SceneManager::UnloadScene(Engine::Scene& scene)
 {
     World& world = World::Current();
+    const auto owned
+        = std::find_if(scenes.begin(), scenes.end(), [&scene](const auto& s) { return s.get() == &scene; });
+    if (owned == scenes.end())
+        return;
+    scene.loaded = false;
+    unloading.push_back(std::move(*owned));
+    scenes.erase(owned);
+    if (active == &scene)
+        active = scenes.empty() ? nullptr : scenes.front().get();
     // Roots by copy of the list: destroying one removes it.
     const std::vector<Transform*> roots = scene.roots;
-    for (Transform* root : roots)
-        world.DestroyNow(root->Object());
-    scene.loaded = false;
-    if (active == &scene)
-        active = nullptr;
-    std::erase_if(scenes, [&scene](const auto& owned) { return owned.get() == &scene; });
-    if (!active && !scenes.empty())
-        active = scenes.front().get();
+    for (Transform* root : roots) {
+        if (world.InFrame())
+            Destroy(&root->Object());
+        else
+            world.DestroyNow(root->Object());
+    }
+    if (!world.InFrame())
+        FinishUnloads();
+}
+
+void SceneManager::FinishUnloads()
+{
+    std::erase_if(unloading, [](const auto& scene) { return scene->roots.empty(); });
 }
 
 std::vector<Engine::Scene*> SceneManager::LoadedScenes() const

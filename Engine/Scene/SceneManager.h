@@ -37,15 +37,16 @@ public:
     void SetBuildList(std::vector<std::string> paths) { buildList = std::move(paths); }
     const std::vector<std::string>& BuildList() const { return buildList; }
 
-    /// Loads now. Not additive: every other scene is unloaded first (at once, after quit-free
-    /// destruction callbacks) and the new one becomes active. Throws ContentError for bad content.
+    /// Loads now. Not additive: every other scene is unloaded first (see UnloadScene) and the new
+    /// one becomes active. Throws ContentError for bad content.
     Engine::Scene& LoadScene(int buildIndex, bool additive = false);
     Engine::Scene& LoadSceneFile(const std::string& path, int buildIndex = -1, bool additive = false);
     /// Loads at the start of a later frame and raises the load's notice and sceneLoadedEvent.
     std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex, bool additive = true);
     /// An empty scene made at run time.
     Engine::Scene& CreateScene(std::string name);
-    /// Destroys its objects (callbacks run now) and forgets it.
+    /// Forgets the scene and destroys its objects: at once outside a frame, at the frame's end
+    /// inside one (so the caller's own object may be among them).
     void UnloadScene(Engine::Scene& scene);
 
     Engine::Scene* ActiveScene() const { return active; }
@@ -66,6 +67,9 @@ private:
     std::vector<std::string> buildList;
     std::vector<std::unique_ptr<Engine::Scene>> scenes;
     std::vector<std::shared_ptr<SceneLoad>> pending;
+    /// Scenes whose objects go at the end of this frame.
+    std::vector<std::unique_ptr<Engine::Scene>> unloading;
+    void FinishUnloads();
     Engine::Scene* active = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "Engine/Scene/World.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -15,9 +16,25 @@
 
 namespace Engine {
 
+namespace {
+/// A reference in dumps reads as content writes it: "@Path" or "@Path:Type".
+std::string ReferenceText(HandleId id)
+{
+    Handled* target = Handled::Resolve(id);
+    if (auto* object = dynamic_cast<Object*>(target))
+        return "@" + object->Transform().Path();
+    if (auto* component = dynamic_cast<Component*>(target)) {
+        const TypeInfo* type = component->Type();
+        return "@" + component->Transform().Path() + ":" + (type ? type->Name() : std::string("?"));
+    }
+    return "@";
+}
+} // namespace
+
 World::World(const Clock& clock_, std::uint32_t seed)
     : clock(clock_)
 {
+    Value::referenceText = &ReferenceText;
     if (current)
         throw Error("only one world can run at a time");
     current = this;
@@ -65,15 +82,39 @@ void World::RemoveSubsystem(Subsystem& subsystem)
     std::erase_if(subsystems, [&subsystem](const SubsystemEntry& entry) { return entry.subsystem == &subsystem; });
 }
 
-template<class F> void World::ForSubsystems(const F& call)
+namespace {
+double Milliseconds()
 {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+template<class F> double World::ForSubsystems(const F& call)
+{
+    double total = 0;
     for (std::size_t i = 0; i < subsystems.size(); ++i) {
+        const double start = Milliseconds();
         try {
             call(*subsystems[i].subsystem);
         } catch (...) {
             Log::CurrentException();
         }
+        // By index again: a hook may add or remove subsystems.
+        if (i < subsystems.size()) {
+            const double spent = Milliseconds() - start;
+            subsystems[i].frameMilliseconds += spent;
+            total += spent;
+        }
     }
+    return total;
+}
+
+double World::SubsystemMilliseconds(const Subsystem& subsystem) const
+{
+    for (const SubsystemEntry& entry : subsystems)
+        if (entry.subsystem == &subsystem)
+            return entry.lastMilliseconds;
+    return 0;
 }
 
 Object& World::AddObject(std::unique_ptr<Object> object)
@@ -149,8 +190,8 @@ void World::RunPhysics()
             if (behaviour->noPhysicsStep)
                 physicsList[i] = nullptr;
         }
-        ForSubsystems([](Subsystem& subsystem) { subsystem.PhysicsStep(Time::FixedDelta()); });
-        ForSubsystems([](Subsystem& subsystem) { subsystem.PhysicsContacts(); });
+        profile.physics += ForSubsystems([](Subsystem& subsystem) { subsystem.PhysicsStep(Time::FixedDelta()); });
+        profile.physics += ForSubsystems([](Subsystem& subsystem) { subsystem.PhysicsContacts(); });
         Time::EndPhysicsStep();
     }
     Compact(physicsList);
@@ -193,17 +234,35 @@ void World::RunLateCallbacks()
 
 void World::RunFrame()
 {
+    inFrame = true;
+    profile = {};
     Time::BeginFrame();
     ForSubsystems([](Subsystem& subsystem) { subsystem.FrameStart(); });
     scenes.RunPendingLoads();
+    double start = Milliseconds();
     RunBegins();
     RunPhysics();
     RunFrameCallbacks();
+    // The physics subsystems' share of the time above is theirs, not the scripts'.
+    profile.scripts += Milliseconds() - start - profile.physics;
+    start = Milliseconds();
     RoutineScheduler::Tick();
+    profile.routines = Milliseconds() - start;
     ForSubsystems([](Subsystem& subsystem) { subsystem.AfterRoutines(); });
+    start = Milliseconds();
     RunLateCallbacks();
+    profile.scripts += Milliseconds() - start;
     ForSubsystems([](Subsystem& subsystem) { subsystem.Present(); });
+    start = Milliseconds();
     DestroyPending();
+    scenes.FinishUnloads();
+    profile.destruction = Milliseconds() - start;
+    lastProfile = profile;
+    for (SubsystemEntry& entry : subsystems) {
+        entry.lastMilliseconds = entry.frameMilliseconds;
+        entry.frameMilliseconds = 0;
+    }
+    inFrame = false;
 }
 
 std::size_t World::FrameCallbackCount() const

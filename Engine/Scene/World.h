@@ -18,11 +18,20 @@ class Subsystem;
 ///   1. subsystems' FrameStart (service answers, input, pointer events) and pending scene loads
 ///   2. OnBegin of behaviours enabled since
 ///   3. physics steps of Time::FixedDelta(): OnPhysicsStep, bodies, trigger and collision callbacks
-///   4. OnFrame   5. routines   6. subsystems' AfterRoutines (agents, animators, constraints)
+///   4. OnFrame   5. routines   6. subsystems' AfterRoutines (agents, animators), then parent
+///      constraints
 ///   7. OnLateFrame by LateFrameOrder   8. subsystems' Present   9. destruction
 /// An exception leaving a callback is logged and ends only that call. There is one world at a time.
 class World {
 public:
+    /// Real milliseconds spent in parts of the last frame, for measuring; the logic never reads it.
+    struct FrameProfile {
+        double scripts = 0; ///< Start, step, frame and late callbacks.
+        double routines = 0;
+        double physics = 0; ///< Subsystems' work in the physics steps (bodies and contacts).
+        double destruction = 0;
+    };
+
     /// Starts time on clock and seeds the random stream.
     explicit World(const Clock& clock, std::uint32_t seed = 1);
     World(const World&) = delete;
@@ -45,6 +54,8 @@ public:
     /// still run until the application stops calling RunFrame.
     void Quit();
     bool HasQuit() const { return quit; }
+    /// True while RunFrame runs.
+    bool InFrame() const { return inFrame; }
     /// Application pause (background) and resume.
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return applicationPaused; }
@@ -53,6 +64,10 @@ public:
     std::size_t ObjectCount() const { return objects.size(); }
     /// Behaviours visited per frame by OnFrame (the others cost nothing).
     std::size_t FrameCallbackCount() const;
+
+    const FrameProfile& LastFrameProfile() const { return lastProfile; }
+    /// Real milliseconds subsystem spent in its hooks last frame (0 for one not added).
+    double SubsystemMilliseconds(const Subsystem& subsystem) const;
 
     /// Destroys what is marked now, outside the frame (scene unloading, tests).
     void DestroyPending();
@@ -72,6 +87,8 @@ private:
     struct SubsystemEntry {
         Subsystem* subsystem;
         int order;
+        double frameMilliseconds = 0; ///< Summed over the present frame.
+        double lastMilliseconds = 0;  ///< The last whole frame's sum.
     };
 
     Object& AddObject(std::unique_ptr<Object> object);
@@ -82,7 +99,8 @@ private:
     void RunPhysics();
     void RunFrameCallbacks();
     void RunLateCallbacks();
-    template<class F> void ForSubsystems(const F& call);
+    /// Calls each subsystem in order; returns the real milliseconds it took.
+    template<class F> double ForSubsystems(const F& call);
     void MarkDestroy(Object& object);
     void MarkDestroy(Component& component);
     void DestroyNow(Object& object);
@@ -106,6 +124,9 @@ private:
     std::vector<Object*> destroyObjects;
     std::vector<Component*> destroyComponents;
     bool quit = false;
+    bool inFrame = false;
+    FrameProfile profile;
+    FrameProfile lastProfile;
     bool applicationPaused = false;
 };
 

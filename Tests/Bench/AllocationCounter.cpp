@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <new>
 
+// The address sanitizer brings its own operator new, which must stay in charge of every block:
+// under it nothing is counted.
+#if !defined(__SANITIZE_ADDRESS__)
+
 void* operator new(std::size_t size)
 {
     if (AllocationCounter::counting)
@@ -17,3 +21,5 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+#endif

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-/// Counts calls of the global operator new while counting is on (the binary replaces it).
+/// Counts calls of the global operator new while counting is on (the binary replaces it, except
+/// under the address sanitizer, where the count stays 0).
 struct AllocationCounter {
     static inline bool counting = false;
     static inline std::size_t count = 0;

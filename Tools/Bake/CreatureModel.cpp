@@ -315,6 +315,38 @@ Image PaintAtlas(
     return image;
 }
 
+/// Sorts triangles along a space-filling curve through their centres, so that cells next to
+/// each other in the texture hold neighbouring bits of coat and the smaller mip levels blend
+/// like colours rather than stripes with socks.
+void OrderBySpace(std::vector<Triangle>& triangles, Vector3 low, Vector3 high)
+{
+    auto spread = [](uint32_t v) {
+        uint64_t x = v & 0x3FF;
+        x = (x | (x << 16)) & 0x030000FF;
+        x = (x | (x << 8)) & 0x0300F00F;
+        x = (x | (x << 4)) & 0x030C30C3;
+        x = (x | (x << 2)) & 0x09249249;
+        return x;
+    };
+    const Vector3 size = high - low;
+    std::vector<std::pair<uint64_t, size_t>> keys;
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        const Vector3 c = (triangles[i].position[0] + triangles[i].position[1] + triangles[i].position[2]) / 3;
+        auto cell = [](float v, float lo, float extent) {
+            return static_cast<uint32_t>(std::clamp((v - lo) / extent, 0.0f, 1.0f) * 1023.0f);
+        };
+        const uint64_t key = spread(cell(c.x, low.x, size.x)) | (spread(cell(c.y, low.y, size.y)) << 1)
+            | (spread(cell(c.z, low.z, size.z)) << 2);
+        keys.emplace_back(key, i);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<Triangle> sorted;
+    sorted.reserve(triangles.size());
+    for (const auto& [key, index] : keys)
+        sorted.push_back(triangles[index]);
+    triangles = std::move(sorted);
+}
+
 Vector3 MapNormal(const Age& age, Vector3 p, Vector3 n)
 {
     if (p.y < age.legCut)
@@ -368,6 +400,7 @@ Model CreatureModel::Build(const CreatureRecipe& recipe, const Coat& coat, const
         }
         triangles.push_back(t);
     }
+    OrderBySpace(triangles, low, high);
     for (const Shape& shape : body.shapes) {
         if (shape.mesh == "skin")
             continue;

@@ -1,6 +1,7 @@
 #include "Tools/Bake/CreatureRecipe.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Bake {
 
@@ -17,6 +18,18 @@ Vector3 Age::Map(Vector3 p, float headWeight, Vector3 headPivot) const
 }
 
 namespace {
+
+/// Names become file names: letters and digits only, so none can reach outside the output folder.
+std::string FileName(const RecipeNode& node)
+{
+    const std::string name = node.String();
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    });
+    if (!plain)
+        node.Fail("a name here is letters and digits only");
+    return name;
+}
 
 bool Mirrored(const std::string& name) { return !name.empty() && name.back() == '*'; }
 
@@ -124,7 +137,7 @@ Engine::Color Lighter(Engine::Color c, float t)
 Coat ReadCoat(const RecipeNode& node, const Coat& defaults, const std::map<std::string, Build>& builds)
 {
     Coat coat = defaults;
-    coat.name = node["name"].String();
+    coat.name = FileName(node["name"]);
     coat.base = node["base"].Colour();
     coat.mark = node.Has("mark") ? node["mark"].Colour() : coat.base;
     coat.points = node.Has("points") ? node["points"].Colour() : coat.mark;
@@ -198,7 +211,7 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     CreatureRecipe creature;
     creature.file = recipe.File();
     creature.motion = recipe.Json()["motion"];
-    creature.name = root["name"].String();
+    creature.name = FileName(root["name"]);
     creature.grid = root.Number("grid", creature.grid);
     if (!(creature.grid >= 0.01f && creature.grid <= 0.5f))
         root["grid"].Fail("grid must lie between 0.01 and 0.5");
@@ -210,11 +223,13 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     const RecipeNode shapes = root["shapes"];
     for (size_t i = 0; i < shapes.Size(); ++i)
         Expand(ReadShape(shapes[i]), creature.shapes);
-    for (const Shape& shape : creature.shapes)
-        for (size_t b = 0; b < shape.bones.size(); ++b)
-            if (creature.skeleton.Find(shape.bones[b]) < 0)
-                throw RecipeError(
-                    recipe.File(), "shapes." + shape.name + ".bones", "unknown bone \"" + shape.bones[b] + "\"");
+    auto checkBones = [&](const std::vector<Shape>& list, const std::string& where) {
+        for (const Shape& shape : list)
+            for (const auto& bone : shape.bones)
+                if (creature.skeleton.Find(bone) < 0)
+                    throw RecipeError(recipe.File(), where + shape.name + ".bones", "unknown bone \"" + bone + "\"");
+    };
+    checkBones(creature.shapes, "shapes.");
     if (root.Has("builds")) {
         const RecipeNode builds = root["builds"];
         for (const auto& key : builds.Keys()) {
@@ -225,19 +240,22 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
                     Expand(ReadShape(node["shapes"][i]), build.shapes);
             if (node.Has("drop"))
                 build.drop = node["drop"].Strings();
+            checkBones(build.shapes, "builds." + key + ".shapes.");
             creature.builds[key] = build;
         }
     }
     const RecipeNode ages = root["ages"];
     for (size_t i = 0; i < ages.Size(); ++i) {
         const RecipeNode node = ages[i];
-        Age age {node["name"].String(), node.Number("scale", 1), node.Number("headScale", 1),
+        Age age {FileName(node["name"]), node.Number("scale", 1), node.Number("headScale", 1),
             node.Number("legScale", 1), node.Number("legCut", 1), node.Has("texture") ? node["texture"].Integer() : 0};
         if (!(age.scale > 0 && age.headScale > 0 && age.legScale > 0))
             node.Fail("scales must be above zero");
         creature.ages.push_back(age);
     }
     creature.headBones = Sided(root["headBones"], creature.skeleton);
+    if (creature.headBones.empty())
+        root["headBones"].Fail("needs the head bone first");
     creature.tailBones = Sided(root["tailBones"], creature.skeleton);
     creature.earBones = Sided(root["earBones"], creature.skeleton);
     if (root.Has("eyeBones"))

@@ -112,7 +112,7 @@ void Rasteriser::DrawModel(const std::vector<DrawVertex>& triangles, const Image
             const Color albedo = texture.Sample(u, t);
             const float diffuse = std::max(0.0f, Vector3::Dot(n, sunDirection));
             const float up = n.y * 0.5f + 0.5f;
-            const float rim = std::pow(1 - std::fabs(Vector3::Dot(n, view.forward)), 3.0f) * 0.25f;
+            const float rim = std::pow(1 - std::fabs(Vector3::Dot(n, view.forward)), 3.0f) * 0.15f;
             auto light
                 = [&](float s, float k, float b) { return s * diffuse * 0.85f + (b + (k - b) * up) * 0.75f + rim; };
             colour.Set(x, y,

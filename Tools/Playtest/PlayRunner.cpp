@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#include "Engine/Canvas/CanvasSystem.h"
+#include "Engine/Canvas/RectTransform.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/TypeInfo.h"
+#include "Engine/Device/Device.h"
 #include "Engine/Device/Sha256.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/KeyCode.h"
@@ -18,6 +21,7 @@
 #include "Engine/Scene/World.h"
 #include "Tools/Playtest/PlayAllocations.h"
 #include "Tools/Playtest/PlayCompare.h"
+#include "Tools/Playtest/PlayInput.h"
 #include "Tools/Playtest/PlayPath.h"
 
 namespace {
@@ -52,10 +56,12 @@ double Percentile(std::vector<double> values, double fraction)
 
 } // namespace
 
-PlayRunner::PlayRunner(Engine::Application& application_, Engine::SimulatedClock& clock_, int framesPerSecond)
+PlayRunner::PlayRunner(
+    Engine::Application& application_, Engine::SimulatedClock& clock_, int framesPerSecond, std::uint32_t seed)
     : application(application_)
     , clock(clock_)
     , frameSeconds(1.0 / std::max(1, framesPerSecond))
+    , monkeyRandom(seed)
 {
 }
 
@@ -148,7 +154,10 @@ void PlayRunner::Execute(const PlayCommand& command)
         Until(command);
     } else if (name == "call") {
         Require(command, 1);
-        if (command.args.size() > 1) {
+        if (PlayInput::Names(command.args[0])) {
+            const Engine::Value argument = command.args.size() > 1 ? ParseValue(command.args[1]) : Engine::Value();
+            PlayInput::Call(command.args[0], command.args.size() > 1 ? &argument : nullptr);
+        } else if (command.args.size() > 1) {
             const Engine::Value argument = ParseValue(command.args[1]);
             PlayPath(command.args[0]).Call(&argument);
         } else {
@@ -174,6 +183,54 @@ void PlayRunner::Execute(const PlayCommand& command)
         StepFrame();
     } else if (name == "background" || name == "foreground") {
         application.GetWorld().SetApplicationPaused(name == "background");
+    } else if (name == "tap") {
+        Require(command, 1);
+        const Engine::Vector2 point = TargetPoint(command.args[0]);
+        Engine::Input::PointerDown(0, point);
+        StepFrame();
+        Engine::Input::PointerUp(0, point);
+        StepFrame();
+    } else if (name == "hold") {
+        Require(command, 2);
+        const Engine::Vector2 point = TargetPoint(command.args[0]);
+        Engine::Input::PointerDown(0, point);
+        StepFrame();
+        Wait(ParseSeconds(command, 1, 0));
+        Engine::Input::PointerUp(0, point);
+        StepFrame();
+    } else if (name == "drag") {
+        Require(command, 4);
+        const Engine::Vector2 from = TargetPoint(command.args[0]);
+        const Engine::Vector2 by {std::stof(command.args[1]), std::stof(command.args[2])};
+        Drag(0, from, by, ParseSeconds(command, 3, 0));
+    } else if (name == "press") {
+        Require(command, 2);
+        const int id = std::stoi(command.args[0]);
+        const Engine::Vector2 point = TargetPoint(command.args[1]);
+        held[id] = point;
+        Engine::Input::PointerDown(id, point);
+        StepFrame();
+    } else if (name == "move") {
+        Require(command, 3);
+        const int id = std::stoi(command.args[0]);
+        const auto found = held.find(id);
+        if (found == held.end())
+            throw std::runtime_error("no touch " + command.args[0] + " is held");
+        found->second = found->second + Engine::Vector2(std::stof(command.args[1]), std::stof(command.args[2]));
+        Engine::Input::PointerMove(id, found->second);
+        StepFrame();
+    } else if (name == "release") {
+        Require(command, 1);
+        const int id = std::stoi(command.args[0]);
+        const auto found = held.find(id);
+        if (found == held.end())
+            throw std::runtime_error("no touch " + command.args[0] + " is held");
+        Engine::Input::PointerUp(id, found->second);
+        held.erase(found);
+        StepFrame();
+    } else if (name == "monkey") {
+        Require(command, 1);
+        Monkey(std::stol(command.args[0]));
     } else if (name == "shot") {
         Require(command, 1);
         Shot(command.args[0]);
@@ -224,6 +281,96 @@ void PlayRunner::Until(const PlayCommand& command)
     }
     throw std::runtime_error("wanted " + command.args[0] + " " + command.args[1] + " " + expected + " within "
         + std::to_string(limit) + " s, found " + actual);
+}
+
+Engine::Vector2 PlayRunner::TargetPoint(const std::string& target) const
+{
+    Engine::Object* object = PlayPath::FindTarget(target);
+    if (!object)
+        throw std::runtime_error("nothing is named " + target);
+    if (!object->ActiveInHierarchy())
+        throw std::runtime_error(target + " is hidden");
+    const Engine::Ref<Engine::RectTransform> rect = object->GetComponent<Engine::RectTransform>();
+    if (!rect)
+        throw std::runtime_error(target + " is not on the interface");
+    const Engine::Vector2 point = rect->ScreenRect().Center();
+    const Engine::Vector2 screen = Engine::CanvasSystem::Instance().ScreenSize();
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y)
+        throw std::runtime_error(target + " is off screen");
+    // The topmost element there must be the target or lie inside it.
+    auto& canvas = Engine::CanvasSystem::Instance();
+    for (Engine::PointerElementId hit = canvas.HitTest(point); hit != 0; hit = canvas.Parent(hit))
+        if (hit == rect->Serial())
+            return point;
+    const Engine::RectTransform* top = Engine::RectTransform::FindBySerial(canvas.HitTest(point));
+    throw std::runtime_error(target + " is covered" + (top ? " by " + top->Object().Name() : std::string()));
+}
+
+void PlayRunner::Drag(int id, Engine::Vector2 from, Engine::Vector2 by, double seconds)
+{
+    Engine::Input::PointerDown(id, from);
+    StepFrame();
+    const auto frames = std::max<long>(1, static_cast<long>(std::llround(seconds / frameSeconds)));
+    for (long i = 1; i <= frames; ++i) {
+        Engine::Input::PointerMove(id, from + by * (static_cast<float>(i) / static_cast<float>(frames)));
+        StepFrame();
+    }
+    Engine::Input::PointerUp(id, from + by);
+    StepFrame();
+}
+
+void PlayRunner::Monkey(long steps)
+{
+    // Random but repeatable: the seed is the run's.
+    const Engine::Vector2 screen = Engine::CanvasSystem::Instance().ScreenSize();
+    auto& canvas = Engine::CanvasSystem::Instance();
+    const Engine::KeyCode keys[] = {Engine::KeyCode::W, Engine::KeyCode::A, Engine::KeyCode::S, Engine::KeyCode::D,
+        Engine::KeyCode::Space, Engine::KeyCode::V, Engine::KeyCode::E, Engine::KeyCode::F, Engine::KeyCode::G};
+    for (long step = 0; step < steps && !application.GetWorld().HasQuit(); ++step) {
+        const Engine::Vector2 point {static_cast<float>(monkeyRandom() % static_cast<unsigned>(screen.x)),
+            static_cast<float>(monkeyRandom() % static_cast<unsigned>(screen.y))};
+        if (AvoidedByMonkey(canvas.HitTest(point)))
+            continue;
+        switch (monkeyRandom() % 4) {
+        case 0:
+            Engine::Input::PointerDown(0, point);
+            StepFrame();
+            Engine::Input::PointerUp(0, point);
+            StepFrame();
+            break;
+        case 1:
+            Drag(0, point,
+                {static_cast<float>(static_cast<int>(monkeyRandom() % 400) - 200),
+                    static_cast<float>(static_cast<int>(monkeyRandom() % 400) - 200)},
+                0.05 * static_cast<double>(1 + monkeyRandom() % 10));
+            break;
+        case 2: {
+            const Engine::KeyCode key = keys[monkeyRandom() % std::size(keys)];
+            Engine::Input::PressKey(key);
+            Wait(0.05 * static_cast<double>(1 + monkeyRandom() % 20));
+            Engine::Input::ReleaseKey(key);
+            break;
+        }
+        default:
+            Wait(0.1 * static_cast<double>(monkeyRandom() % 10));
+            break;
+        }
+    }
+}
+
+bool PlayRunner::AvoidedByMonkey(std::uint64_t element) const
+{
+    // The exit and the link buttons would end the run or leave the game.
+    for (auto& canvas = Engine::CanvasSystem::Instance(); element != 0; element = canvas.Parent(element)) {
+        const Engine::RectTransform* rect = Engine::RectTransform::FindBySerial(element);
+        if (!rect)
+            return false;
+        const std::string& name = rect->Object().Name();
+        for (const char* word : {"Exit", "Quit", "Link", "Url"})
+            if (name.find(word) != std::string::npos)
+                return true;
+    }
+    return false;
 }
 
 void PlayRunner::Shot(const std::string& file)

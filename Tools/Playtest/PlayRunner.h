@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "Engine/Math/Vector2.h"
 #include "Tools/Playtest/PlayScript.h"
 
 namespace Engine {
@@ -15,7 +18,8 @@ class SimulatedClock;
 /// Every failure names the script line, what it wanted and what it found.
 class PlayRunner {
 public:
-    PlayRunner(Engine::Application& application, Engine::SimulatedClock& clock, int framesPerSecond);
+    PlayRunner(
+        Engine::Application& application, Engine::SimulatedClock& clock, int framesPerSecond, std::uint32_t seed);
 
     /// Runs every command; false at the first that does not hold (the message is in Failure()).
     bool Run(const std::vector<PlayCommand>& commands);
@@ -33,6 +37,11 @@ private:
     void Execute(const PlayCommand& command);
     void Wait(double seconds);
     void Until(const PlayCommand& command);
+    /// The centre of a TARGET on the interface; throws when it is hidden, off screen or covered.
+    Engine::Vector2 TargetPoint(const std::string& target) const;
+    void Drag(int id, Engine::Vector2 from, Engine::Vector2 by, double seconds);
+    void Monkey(long steps);
+    bool AvoidedByMonkey(std::uint64_t element) const;
     void Shot(const std::string& file);
     void Hash();
     void Stats();
@@ -49,5 +58,7 @@ private:
     std::vector<double> drawMs; ///< Frames that were drawn, since the last `stats`.
     int maxDrawCalls = 0;
     int maxTriangles = 0;
-    bool drawAlways = false; ///< `draw on` is in force.
+    bool drawAlways = false;             ///< `draw on` is in force.
+    std::map<int, Engine::Vector2> held; ///< Touches held by `press`, by id.
+    std::mt19937 monkeyRandom;
 };

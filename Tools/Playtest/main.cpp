@@ -99,7 +99,7 @@ int main(int argc, char** argv)
         });
         Engine::Application application(options, clock, wallClock);
         application.SetDrawing(false);
-        PlayRunner play(application, clock, fps);
+        PlayRunner play(application, clock, fps, options.seed);
         runner = &play;
         for (const std::string& error : earlyErrors)
             play.OnLogged(true, error);

@@ -20,8 +20,11 @@ EnemyManager::MinibossData::MinibossData(Engine::Ref<EnemyArchetype> archetype_)
 
 Engine::Ref<EnemyArchetype> EnemyManager::MinibossData::Archetype()
 {
-    if (archetype)
+    // A load writes saved values into the records it finds in place, so the kept archetype counts
+    // only while it still has the record's name.
+    if (archetype && archetype->name == archetypeName)
         return archetype;
+    archetype = {};
     for (const Engine::Ref<EnemyArchetype>& candidate : Engine::FindObjectsOfType<EnemyArchetype>(true))
         if (candidate->name == archetypeName) {
             archetype = candidate;

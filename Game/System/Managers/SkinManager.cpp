@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Error.h"
 #include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Attributes/SeparatorAttribute.h"
@@ -84,6 +85,7 @@ void SkinManager::SetCurrentSkinIndex(int value)
 
 SkinManager::Skin& SkinManager::CurrentSkin()
 {
+    RequireSkins();
     BoundIndices();
     return skins.at(static_cast<std::size_t>(currentSkinIndex));
 }
@@ -98,8 +100,15 @@ void SkinManager::SetPreviewSkinIndex(int value)
 
 SkinManager::Skin& SkinManager::PreviewSkin()
 {
+    RequireSkins();
     BoundIndices();
     return skins.at(static_cast<std::size_t>(previewSkinIndex));
+}
+
+void SkinManager::RequireSkins() const
+{
+    if (skins.empty())
+        throw Engine::Error("SkinManager has no skins configured");
 }
 
 void SkinManager::BoundIndices()

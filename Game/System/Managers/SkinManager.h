@@ -110,6 +110,8 @@ protected:
 private:
     /// A saved index may come from an edited file: outside the list it falls back to the first skin.
     void BoundIndices();
+    /// Every skin lookup needs at least one skin.
+    void RequireSkins() const;
     /// Sorts by price and returns the new place of the skin that stood at position.
     int SortSkins(int position);
 

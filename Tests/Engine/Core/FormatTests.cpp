@@ -17,7 +17,9 @@ TEST(Format, PlaceholdersByOrderAndIndex)
 
 TEST(Format, FloatsInShortFormWhateverTheLocale)
 {
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // The C.UTF-8 locale is the one always present; a comma-decimal one is tried when installed.
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        std::setlocale(LC_NUMERIC, "C.UTF-8");
     struct Case {
         float value;
         const char* text;

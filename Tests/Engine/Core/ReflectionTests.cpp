@@ -45,6 +45,9 @@ struct SmellMemory : Memory {
     std::string smell;
 };
 
+/// Describes nothing of its own: its fields are its base's.
+struct OldMemory : SmellMemory { };
+
 class Cat {
 public:
     static void Describe(Engine::TypeBuilder<Cat>& type)
@@ -61,6 +64,7 @@ public:
         type.Field("counts", &Cat::counts);
         type.Field("memories", &Cat::memories);
         type.Field("best", &Cat::best);
+        type.Field("oldMemories", &Cat::oldMemories);
         type.Property("Double", &Cat::Double, &Cat::SetDouble);
         type.Operation("Meow", &Cat::Meow);
         type.Operation("Purr", &Cat::Purr);
@@ -83,6 +87,7 @@ public:
     std::deque<std::uint16_t> counts;
     std::vector<std::shared_ptr<Memory>> memories;
     std::pair<int, std::string> best {1, "fish"};
+    std::vector<std::shared_ptr<OldMemory>> oldMemories;
     int meows = 0;
     float purr = 0;
 };
@@ -113,6 +118,11 @@ TEST(Reflection, FieldsInOrderWithMarksAndBase)
     SmellMemory memory;
     smell.ForEachField(&memory, [&names](const Engine::FieldInfo& field, void*) { names.push_back(field.name); });
     EXPECT_EQ(names, (std::vector<std::string> {"day", "smell"}));
+    const Engine::TypeInfo& old = Engine::TypeOf<OldMemory>();
+    EXPECT_EQ(old.Base(), &smell);
+    OldMemory oldMemory;
+    oldMemory.smell = "hay";
+    EXPECT_EQ(old.Read(&oldMemory).Find("smell")->AsString(), "hay");
 }
 
 TEST(Reflection, ValueTreeRoundTripsEveryKind)

@@ -28,6 +28,17 @@ protected:
     }
 };
 
+/// Moves to another scene from inside its own frame callback.
+class Switcher : public Engine::Behaviour {
+protected:
+    void OnFrame() override
+    {
+        Engine::World::Current().Scenes().LoadSceneFile("Park.json");
+        Journal().push_back(std::string("switched, still here: ") + (IsActiveAndEnabled() ? "yes" : "no"));
+    }
+    void OnDestroy() override { Journal().push_back("switcher.destroy"); }
+};
+
 struct ContentFixture : SceneFixture {
     ContentFixture()
     {
@@ -97,6 +108,8 @@ TEST(Content, InstantiateCopiesPoseParentAndReferencesAndStartsAfterTheCall)
     Engine::Object& bulb = copy->Transform().Find("Bulb")->Object();
     EXPECT_EQ(holder->target, Ref<Object>(bulb));
     EXPECT_EQ(holder->recorder, bulb.GetComponent<Recorder>());
+    EXPECT_EQ(holder->ReadFields().ToJson(0),
+        R"({"target": "@Parent/Lamp/Bulb", "recorder": "@Parent/Lamp/Bulb:Recorder", "count": 1})");
 
     // A live object copies the same way, references into the copy included.
     holder->count = 7;
@@ -161,4 +174,19 @@ TEST(Content, AsynchronousLoadIsDoneInALaterFrameWithANotice)
     ASSERT_NE(load->Scene(), nullptr);
     EXPECT_EQ(load->Scene()->BuildIndex(), 0);
     EXPECT_EQ(fixture.world.Scenes().ActiveScene(), load->Scene());
+}
+
+TEST(Content, ASceneSwitchFromInsideAFrameEndsTheOldSceneAtFrameEnd)
+{
+    ContentFixture fixture;
+    Engine::Scene& menu = fixture.world.Scenes().CreateScene("Menu");
+    Ref<Switcher> switcher = Object::Create("Switch")->AddComponent<Switcher>();
+    EXPECT_EQ(switcher->Object().Scene(), &menu);
+    fixture.Frames(1);
+    EXPECT_FALSE(switcher);
+    ASSERT_EQ(fixture.world.Scenes().LoadedScenes().size(), 1u);
+    EXPECT_EQ(fixture.world.Scenes().ActiveScene()->Name(), "Park");
+    EXPECT_EQ(Journal().front(), "found 4");
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "switched, still here: yes"), Journal().end());
+    EXPECT_EQ(Journal().back(), "switcher.destroy");
 }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Subsystem.h"
+#include "Engine/Scene/Transform.h"
 #include "SceneTestSupport.h"
 
 using Engine::Object;

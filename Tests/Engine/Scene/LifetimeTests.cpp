@@ -151,6 +151,35 @@ TEST(Lifetime, DeactivationEndsRoutinesForGoodDisablingDoesNot)
     EXPECT_FALSE(hostWalker->StartRoutine(walker->Walk()).IsRunning()) << "an inactive host starts nothing";
 }
 
+namespace {
+/// A routine that switches its own object off halfway through a step.
+class Sleeper : public Engine::Behaviour {
+public:
+    std::vector<std::string> steps;
+    Engine::Routine Nap()
+    {
+        co_await Engine::NextFrame();
+        Object().SetActive(false);
+        steps.push_back("after deactivating");
+        co_await Engine::NextFrame();
+        steps.push_back("never");
+    }
+};
+} // namespace
+
+TEST(Lifetime, ARoutineDeactivatingItsOwnObjectRunsToItsNextWaitAndEnds)
+{
+    SceneFixture fixture;
+    Ref<Object> object = Object::Create("S");
+    Ref<Sleeper> sleeper = object->AddComponent<Sleeper>();
+    const Engine::RoutineHandle nap = sleeper->StartRoutine(sleeper->Nap());
+    fixture.Frames(1);
+    EXPECT_FALSE(nap.IsRunning());
+    object->SetActive(true);
+    fixture.Frames(3);
+    EXPECT_EQ(sleeper->steps, (std::vector<std::string> {"after deactivating"}));
+}
+
 TEST(Lifetime, QuitComesBeforeAnyDestruction)
 {
     {
@@ -162,6 +191,46 @@ TEST(Lifetime, QuitComesBeforeAnyDestruction)
     }
     EXPECT_EQ(TakeJournal(),
         (std::vector<std::string> {"A.quit", "B.quit", "A.disable", "A.destroy", "B.disable", "B.destroy"}));
+}
+
+TEST(Lifetime, ApplicationPauseAndResumeReachActiveBehaviours)
+{
+    SceneFixture fixture;
+    Object::Create("On")->AddComponent<Recorder>();
+    Ref<Object> off = Object::Create("Off");
+    off->AddComponent<Recorder>();
+    off->SetActive(false);
+    TakeJournal();
+    fixture.world.SetApplicationPaused(true);
+    fixture.world.SetApplicationPaused(true);
+    fixture.world.SetApplicationPaused(false);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string> {"On.pause", "On.resume"}));
+}
+
+namespace {
+struct IRinging {
+    virtual ~IRinging() = default;
+    virtual int Rings() const = 0;
+};
+class Bell : public Engine::Behaviour, public IRinging {
+public:
+    int Rings() const override { return 3; }
+};
+} // namespace
+
+TEST(Lifetime, SearchByInterface)
+{
+    SceneFixture fixture;
+    Ref<Object> root = Object::Create("Root");
+    Ref<Object> child = Object::Create("Child", &root->Transform());
+    child->AddComponent<Bell>();
+    Ref<IRinging> ringing = root->GetComponentInChildren<IRinging>();
+    ASSERT_TRUE(ringing);
+    EXPECT_EQ(ringing->Rings(), 3);
+    EXPECT_EQ(child->GetComponentInParent<IRinging>(), ringing);
+    Engine::Destroy(child);
+    fixture.Frames(1);
+    EXPECT_FALSE(ringing) << "an interface handle goes stale with its component";
 }
 
 TEST(Lifetime, HierarchySearchesAndSiblingOrder)

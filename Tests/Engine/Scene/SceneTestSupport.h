@@ -59,6 +59,7 @@ protected:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnApplicationQuit() override { Note("quit"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
 };
 
 /// Holds references, for copying and content tests.

@@ -67,6 +67,8 @@ TEST(Recipe, FaultsNameTheFileAndThePlace)
         {"/bones/3/parent", "tail9", "bones[3].parent"},
         {"/coats/rows/1/base", "#12345", "coats.rows[1].base"},
         {"/coats/rows/4/build", "sphinx", "coats.rows[4].build"},
+        {"/coats/rows/2/name", "../Alien", "coats.rows[2].name"},
+        {"/builds/bob/shapes/0/bones", nlohmann::json::array({"tail9"}), "builds.bob.shapes.tail.bones"},
         {"/motion/clips/Sit/keys/1/1", "perch", "motion.clips.Sit.keys[1][1]"},
         {"/motion/gaits/Walk/duty", 1.5, "motion.gaits.Walk.duty"},
     };

@@ -26,8 +26,11 @@ EnemyCurrentScheme::EnemyCurrentScheme(
 
 Engine::Ref<EnemyArchetype> EnemyCurrentScheme::Archetype()
 {
-    if (archetype)
+    // A load writes saved values into the records it finds in place: a kept reference counts only
+    // while it still has the record's name.
+    if (archetype && archetype->name == archetypeName)
         return archetype;
+    archetype = {};
     // Archetypes are found in hierarchy order, the order of the spawner's list below its root.
     for (const Engine::Ref<EnemyArchetype>& candidate : Engine::FindObjectsOfType<EnemyArchetype>(true))
         if (candidate->name == archetypeName) {
@@ -39,9 +42,10 @@ Engine::Ref<EnemyArchetype> EnemyCurrentScheme::Archetype()
 
 Engine::Ref<EnemyScheme> EnemyCurrentScheme::Scheme()
 {
-    if (scheme)
-        return scheme;
     const Engine::Ref<EnemyArchetype> owner = Archetype();
+    if (scheme && owner && scheme->Name() == schemeName && scheme->Archetype() == owner)
+        return scheme;
+    scheme = {};
     if (!owner)
         return scheme;
     for (const Engine::Ref<EnemyScheme>& candidate : owner->GetComponentsInChildren<EnemyScheme>())

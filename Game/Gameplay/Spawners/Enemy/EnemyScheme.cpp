@@ -1,5 +1,6 @@
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
 
+#include "Engine/Scene/Object.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Kestrum/Attributes/PostfixAttribute.h"
 

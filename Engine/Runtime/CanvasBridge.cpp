@@ -1,0 +1,114 @@
+#include "Engine/Runtime/CanvasBridge.h"
+
+#include <algorithm>
+
+#include "Engine/Canvas/CanvasSystem.h"
+#include "Engine/Canvas/CanvasTexture.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/KeyCode.h"
+#include "Engine/Rendering/Renderer.h"
+
+namespace Engine {
+
+namespace {
+
+ScreenTexture ToScreen(const CanvasTexture* texture)
+{
+    ScreenTexture screen;
+    if (!texture)
+        return screen;
+    screen.id = texture->Id();
+    screen.version = texture->Version();
+    screen.format = texture->PixelFormat() == CanvasTexture::Format::Alpha8 ? ScreenTexture::Format::Alpha8
+                                                                            : ScreenTexture::Format::Rgba8;
+    screen.width = texture->Width();
+    screen.height = texture->Height();
+    screen.pixels = texture->Pixels().data();
+    return screen;
+}
+
+} // namespace
+
+CanvasBridge::CanvasBridge(CanvasSystem& canvas_, Renderer* renderer_)
+    : canvas(canvas_)
+    , renderer(renderer_)
+{
+}
+
+void CanvasBridge::FrameStart()
+{
+    for (const Pointer& pointer : Input::Pointers()) {
+        const bool known = std::find(pressed.begin(), pressed.end(), pointer.id) != pressed.end();
+        if (!known && pointer.phase != PointerPhase::Ended) {
+            canvas.PointerDown(pointer.id, pointer.position);
+            pressed.push_back(pointer.id);
+        } else if (pointer.phase == PointerPhase::Ended) {
+            // A press and release within one frame is still a tap.
+            if (!known)
+                canvas.PointerDown(pointer.id, pointer.position);
+            canvas.PointerUp(pointer.id, pointer.position);
+            std::erase(pressed, pointer.id);
+        } else if (pointer.phase == PointerPhase::Moved) {
+            canvas.PointerMove(pointer.id, pointer.position);
+        }
+    }
+    // A pointer that vanished without an end (input reset) ends where it was last seen.
+    std::erase_if(pressed, [](int id) {
+        const auto& pointers = Input::Pointers();
+        return std::none_of(pointers.begin(), pointers.end(), [id](const Pointer& p) { return p.id == id; });
+    });
+
+    if (canvas.HasTextFocus()) {
+        if (!Input::TypedText().empty())
+            canvas.TypeText(Input::TypedText());
+        const std::pair<KeyCode, TextKey> keys[] = {{KeyCode::Backspace, TextKey::Backspace},
+            {KeyCode::Delete, TextKey::Delete}, {KeyCode::LeftArrow, TextKey::Left},
+            {KeyCode::RightArrow, TextKey::Right}, {KeyCode::Home, TextKey::Home}, {KeyCode::End, TextKey::End},
+            {KeyCode::Return, TextKey::Submit}, {KeyCode::Escape, TextKey::Cancel}};
+        for (const auto& [key, textKey] : keys)
+            if (Input::GetKeyDownForText(key))
+                canvas.PressKey(textKey);
+    }
+    Input::SetTextFieldFocused(canvas.HasTextFocus());
+}
+
+void CanvasBridge::ApplicationPause(bool paused)
+{
+    if (paused) {
+        canvas.CancelPointers();
+        pressed.clear();
+    }
+}
+
+void CanvasBridge::Submit()
+{
+    if (!renderer || !drawing)
+        return;
+    const auto& lists = canvas.DrawLists();
+    if (layers.size() < lists.size())
+        layers.resize(lists.size());
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const CanvasDrawList& list = *lists[i];
+        ScreenLayer& layer = layers[i];
+        layer.Clear();
+        for (const CanvasVertex& vertex : list.Vertices())
+            layer.vertices.push_back({vertex.position, vertex.uv, vertex.colour});
+        layer.indices = list.Indices();
+        for (const CanvasBatch& batch : list.Batches()) {
+            ScreenBatch screen;
+            screen.texture = ToScreen(batch.state.texture);
+            screen.shading = batch.state.material == CanvasMaterial::DistanceText ? ScreenBatch::Shading::DistanceText
+                                                                                  : ScreenBatch::Shading::Image;
+            screen.outlineColour = batch.state.outlineColour;
+            screen.outlineWidth = batch.state.outlineWidth;
+            screen.clipped = batch.state.clipped;
+            screen.clip = batch.state.clip;
+            screen.firstIndex = batch.firstIndex;
+            screen.indexCount = batch.indexCount;
+            layer.batches.push_back(screen);
+        }
+        renderer->SubmitScreen(layer);
+    }
+}
+
+} // namespace Engine
