@@ -10,7 +10,12 @@ namespace {
 
 class OutOfBoundsHandlerTest : public GameFixture {
 protected:
-    void Build(bool withSafePlaces)
+    enum class Places {
+        None,
+        Several,
+        OnlyOverTheVoid
+    };
+    void Build(Places places)
     {
         world.emplace(clock);
         physics.emplace(*world);
@@ -20,11 +25,12 @@ protected:
         ground->SetLayer(3);
         ground->Transform().SetPosition({0, -1, 0});
         ground->AddComponent<Engine::BoxCollider>()->SetSize({100, 2, 100});
-        if (withSafePlaces) {
+        if (places == Places::Several) {
             Place("Near", {5, 10, 0}, 90);
             Place("Far", {30, 10, 0}, 0);
-            Place("Void", {500, 10, 0}, 0); // no ground below
         }
+        if (places != Places::None)
+            Place("Void", {500, 10, 0}, 0); // no ground below
         cat = Engine::Object::Create("Cat");
         cat->Transform().SetPosition({0, 10, 0});
         controller = cat->AddComponent<Engine::CharacterController>();
@@ -55,7 +61,7 @@ protected:
 
 TEST_F(OutOfBoundsHandlerTest, AFallenCatLandsUnderTheNearestSafePlaceEvenWhilePaused)
 {
-    Build(true);
+    Build(Places::Several);
     const float half = controller->GetBounds().extents.y;
     DropTo({0, -50 + half, 0}); // lowest point exactly at the limit
     Frames(3);
@@ -78,10 +84,19 @@ TEST_F(OutOfBoundsHandlerTest, AFallenCatLandsUnderTheNearestSafePlaceEvenWhileP
 
 TEST_F(OutOfBoundsHandlerTest, WithoutSafePlacesTheFallIsReported)
 {
-    Build(false);
+    Build(Places::None);
     DropTo({0, -80, 0});
     Frames(25);
     EXPECT_TRUE(Logged("Безопасных мест нет"));
+    Stop();
+}
+
+TEST_F(OutOfBoundsHandlerTest, NoGroundUnderTheSafePlaceLandsAtTheWorldOrigin)
+{
+    Build(Places::OnlyOverTheVoid);
+    DropTo({0, -80, 0});
+    Frames(25);
+    EXPECT_EQ(cat->Transform().Position(), Engine::Vector3(0, 0, 0));
     Stop();
 }
 
