@@ -22,6 +22,8 @@
 #include "Game/Kestrum/Other/TextureScroll.h"
 #include "Game/Kestrum/Other/TriggerEvents.h"
 #include "Game/Kestrum/Tools/Timer.h"
+#include "Game/Kestrum/UI/Bar.h"
+#include "Game/Kestrum/UI/InputRect.h"
 #include "Game/System/GameConfigManager.h"
 #include "Game/System/Managers/Achievements/AchievementsManager.h"
 #include "Game/System/Managers/Advertisements/AdsCreator.h"
@@ -71,6 +73,8 @@ void RegisterGameTypes()
     Engine::TypeOf<ProcessingSwitch>();
     Engine::TypeOf<ProcessingSwitchUpdater>();
     Engine::TypeOf<Kestrum::Timer>();
+    Engine::TypeOf<Kestrum::UI::Bar>();
+    Engine::TypeOf<Kestrum::UI::InputRect>();
     Engine::TypeOf<Rotator_XYZ>();
 
     // Engine components the scenes use
