@@ -42,12 +42,6 @@ FPSController::OptimizeResult::OptimizeResult(OptimizeOperation operation_, floa
     optimizationEffect = deltaFPS * (1 - 0.67f * k);
 }
 
-void FPSController::CurveKey::Describe(Engine::TypeBuilder<CurveKey>& type)
-{
-    type.Field("time", &CurveKey::time);
-    type.Field("value", &CurveKey::value);
-}
-
 void FPSController::Describe(Engine::TypeBuilder<FPSController>& type)
 {
     type.Enum<OptimizeOperation>("OptimizeOperation",
@@ -178,27 +172,12 @@ Engine::Routine FPSController::Optimize()
     }
 }
 
-float FPSController::EvaluateCurve(float time) const
-{
-    if (testChangeFPSCurve.empty())
-        return 0;
-    if (time <= testChangeFPSCurve.front().time)
-        return testChangeFPSCurve.front().value;
-    for (std::size_t i = 1; i < testChangeFPSCurve.size(); ++i) {
-        const CurveKey& a = testChangeFPSCurve[i - 1];
-        const CurveKey& b = testChangeFPSCurve[i];
-        if (time <= b.time)
-            return b.time > a.time ? Engine::Lerp(a.value, b.value, (time - a.time) / (b.time - a.time)) : b.value;
-    }
-    return testChangeFPSCurve.back().value;
-}
-
 Engine::Routine FPSController::ChangeFPS()
 {
     // The curve is read at t times its last key's time: t is not divided by the test's length.
-    const float lastKeyTime = testChangeFPSCurve.empty() ? 0 : testChangeFPSCurve.back().time;
+    const float lastKeyTime = testChangeFPSCurve.Length() == 0 ? 0 : testChangeFPSCurve.Keys().back().time;
     for (float t = 0; t < changeFPSTime; t += Engine::Time::Delta()) {
-        Engine::Time::SetTargetFrameRate(static_cast<int>(EvaluateCurve(t * lastKeyTime)));
+        Engine::Time::SetTargetFrameRate(static_cast<int>(testChangeFPSCurve.Evaluate(t * lastKeyTime)));
         co_await Engine::NextFrame();
     }
     Engine::Time::SetTargetFrameRate(maxFPS);

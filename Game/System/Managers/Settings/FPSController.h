@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/Behaviour.h"
 
@@ -32,13 +33,6 @@ public:
         float optimizationEffect = 0;
     };
 
-    /// One key of the test curve: the frame-rate cap at a time.
-    struct CurveKey {
-        static void Describe(Engine::TypeBuilder<CurveKey>& type);
-        float time = 0;
-        float value = 0;
-    };
-
     static void Describe(Engine::TypeBuilder<FPSController>& type);
 
     /// The scene's controller, found by type on first request.
@@ -60,8 +54,6 @@ private:
     Engine::Routine Optimize();
     Engine::Routine ChangeFPS();
     static void Apply(OptimizeOperation operation);
-    /// The curve's value at time; the nearest end outside the keys.
-    float EvaluateCurve(float time) const;
 
     static inline Engine::Ref<FPSController> instance;
 
@@ -70,8 +62,8 @@ private:
     bool optimizeAntiAliasing = true;
     float optimizeFrequencySec = 60; ///< Seconds of a measuring period.
     std::vector<float> fpsCompressedMeasurings;
-    std::vector<CurveKey> testChangeFPSCurve; ///< Frame-rate cap over time, keys in time order.
-    float changeFPSTime = 1;                  ///< Seconds of the curve test.
+    Engine::AnimationCurve testChangeFPSCurve; ///< Frame-rate cap over time.
+    float changeFPSTime = 1;                   ///< Seconds of the curve test.
     Engine::RoutineHandle changeFPSCor;
     Engine::RoutineHandle optimizeCor;
 };
