@@ -34,6 +34,7 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Runtime/CanvasBridge.h"
 #include "Engine/Runtime/EngineTypes.h"
+#include "Engine/Runtime/ServicesOverlay.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/World.h"
@@ -93,6 +94,7 @@ struct Application::Modules {
     NavigationSubsystem navigation;
     AnimationSystem animation;
     CanvasBridge canvasBridge;
+    ServicesOverlay servicesOverlay;
     RenderSystem render;
 };
 
@@ -163,6 +165,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     world->AddSubsystem(modules->services, ServicesSubsystem::frameOrder);
     world->AddSubsystem(modules->input, InputSubsystem::frameOrder);
     world->AddSubsystem(modules->audio, AudioSubsystem::frameOrder);
+    world->AddSubsystem(modules->servicesOverlay, ServicesOverlay::frameOrder);
     world->AddSubsystem(modules->canvasBridge, CanvasBridge::inputOrder);
     world->AddSubsystem(modules->navigation, 50);
     world->AddSubsystem(modules->animation, 60);
