@@ -46,6 +46,13 @@ protected:
         place->SetTag("PlayerSafePlace");
         place->Transform().SetPositionAndRotation(at, Engine::Quaternion::Euler({0, yaw, 0}));
     }
+    /// The physics system leaves the world before the world goes.
+    void Finish()
+    {
+        world->Quit();
+        physics.reset();
+        world.reset();
+    }
     void DropTo(Engine::Vector3 position)
     {
         controller->SetEnabled(false);
@@ -79,7 +86,7 @@ TEST_F(OutOfBoundsHandlerTest, AFallenCatLandsUnderTheNearestSafePlaceEvenWhileP
     EXPECT_EQ(handler->CurState(), OutOfBoundsHandler::State::None);
     EXPECT_EQ(blocks, (std::vector<float> {0.3f, -1.0f}));
     Engine::Time::SetScale(1);
-    Stop();
+    Finish();
 }
 
 TEST_F(OutOfBoundsHandlerTest, WithoutSafePlacesTheFallIsReported)
@@ -88,7 +95,7 @@ TEST_F(OutOfBoundsHandlerTest, WithoutSafePlacesTheFallIsReported)
     DropTo({0, -80, 0});
     Frames(25);
     EXPECT_TRUE(Logged("Безопасных мест нет"));
-    Stop();
+    Finish();
 }
 
 TEST_F(OutOfBoundsHandlerTest, NoGroundUnderTheSafePlaceLandsAtTheWorldOrigin)
@@ -97,7 +104,7 @@ TEST_F(OutOfBoundsHandlerTest, NoGroundUnderTheSafePlaceLandsAtTheWorldOrigin)
     DropTo({0, -80, 0});
     Frames(25);
     EXPECT_EQ(cat->Transform().Position(), Engine::Vector3(0, 0, 0));
-    Stop();
+    Finish();
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include "Engine/Device/Sha256.h"
+#include "Engine/Serialization/NrbfCollections.h"
+#include "Engine/Serialization/NrbfWriter.h"
 #include "Tests/Game/System/GameFixture.h"
 
 namespace {
@@ -142,6 +145,35 @@ TEST_F(CloudSaveTest, ClearSaveDeletesBothCopiesAndStopsSaving)
     Frames(10);
     EXPECT_TRUE(Logged("Loaded from cloud. Failed: empty data"));
     EXPECT_FALSE(save->IsDataLoaded());
+}
+
+TEST_F(CloudSaveTest, ACopyThatDoesNotFitIsRejectedWholeAndTheLoadStillEnds)
+{
+    InstallServices(Engine::ServiceMode::Local);
+    Start();
+    SignIn();
+    // A well-formed map with a valid digest whose coins are a text.
+    std::vector<std::uint8_t> bytes = Engine::NrbfWriter::Write(Engine::NrbfCollections::Dictionary(
+        {{"FixtureManager", Engine::NrbfCollections::Dictionary({{"title", "cloud"}, {"coins", "many"}})},
+            {"GAME_TIME", 1000.0f}}));
+    const Engine::Sha256::Digest digest = Engine::Sha256::Compute(bytes);
+    bytes.insert(bytes.end(), digest.begin(), digest.end());
+    Engine::Services::Game().OpenSlot("SaveData", Engine::ConflictStrategy::StoredCopy,
+        [bytes](Engine::SavedGameStatus, const Engine::SavedGame& game) {
+            Engine::Services::Game().CommitSlot(game, {}, bytes, [](auto, const auto&) {});
+        });
+    Frames(10);
+    Listen();
+    int ends = 0;
+    save->LoadFromCloud([&ends] { ++ends; });
+    Frames(10);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(journal, (std::vector<std::string> {"load start", "load end"}));
+    EXPECT_FALSE(save->IsLoading());
+    EXPECT_FALSE(save->IsDataLoaded());
+    EXPECT_EQ(fixture->title, "new");
+    EXPECT_LT(save->GameTime(), 1000.0f);
+    EXPECT_TRUE(SaveFiles().empty()) << "nothing applied, nothing written";
 }
 
 } // namespace
