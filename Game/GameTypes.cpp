@@ -97,6 +97,25 @@ void RegisterGameTypes()
     Engine::TypeOf<LeaderboardsManager>();
     Engine::TypeOf<FamilyManager>();
     Engine::TypeOf<HelpManager>();
+    Engine::TypeOf<CoinsData>();
+    Engine::TypeOf<PlayerManager::SurfaceTag>();
+    Engine::TypeOf<FarmResidentManager::BonusNeedCount>();
+    Engine::TypeOf<FarmResidentManager::FarmResidentParams>();
+    Engine::TypeOf<FarmResidentManager::FarmResidentData>();
+    Engine::TypeOf<FarmResidentManager::SuperBonusData>();
+    Engine::TypeOf<FarmResidentManager::ZonePriority>();
+    Engine::TypeOf<SkinManager::Skin>();
+    Engine::TypeOf<EnemyManager::MinibossData>();
+    Engine::TypeOf<ClewManager::Data>();
+    Engine::TypeOf<VegetableManager::VegetableParams>();
+    Engine::TypeOf<VegetableManager::VegetableData>();
+    Engine::TypeOf<VegetableManager::VegetableMaterials>();
+    Engine::TypeOf<AchievementsManager::Achievement>();
+    Engine::TypeOf<AchievementsManager::AchievementState>();
+    Engine::TypeOf<AchievementsManager::MiniBossArchetypeKilled>();
+    Engine::TypeOf<LeaderboardsManager::Leaderboard>();
+    Engine::TypeOf<FamilyManager::FamilyMemberParams>();
+    Engine::TypeOf<FamilyManager::FamilyMemberData>();
     // System/Other
     Engine::TypeOf<FloatPBI>();
     Engine::TypeOf<IntPBI>();
@@ -118,6 +137,7 @@ void RegisterGameTypes()
     Engine::TypeOf<HelpQuestCategorySaveData>();
     Engine::TypeOf<HuntingQuestCategorySaveData>();
     Engine::TypeOf<PlantingQuestCategorySaveData>();
+    Engine::TypeOf<HuntingQuestData>();
 
     // DevTools
     Engine::TypeOf<DebugManager>();

@@ -68,10 +68,12 @@ void FamilyManager::FamilyMemberData::Describe(Engine::TypeBuilder<FamilyMemberD
 
 const FamilyManager::FamilyMemberParams* FamilyManager::FamilyMemberData::Params()
 {
-    if (_familyMemberParams && _familyMemberParams->type == role)
-        return _familyMemberParams;
-    _familyMemberParams = FindParams(role);
-    return _familyMemberParams;
+    const auto& list = FamilyManager::Instance()->FamilyMembersParams();
+    if (_familyMemberParams < list.size() && list[_familyMemberParams].type == role)
+        return &list[_familyMemberParams];
+    const FamilyMemberParams* found = FindParams(role);
+    _familyMemberParams = found ? static_cast<std::size_t>(found - list.data()) : static_cast<std::size_t>(-1);
+    return found;
 }
 
 const FamilyManager::FamilyMemberParams& FamilyManager::FamilyMemberData::RequireParams()

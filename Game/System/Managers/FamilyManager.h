@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,7 +95,8 @@ public:
     private:
         float GrownValue(float FamilyMemberParams::*field);
 
-        const FamilyMemberParams* _familyMemberParams = nullptr; ///< Cache; compared with role on read.
+        /// Cache of the role's entry, as its place in the list; checked against the role on read.
+        std::size_t _familyMemberParams = static_cast<std::size_t>(-1);
     };
 
     static inline Engine::Event<FamilyMemberData&> stageUpEvent;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "Engine/Scene/ContentLoader.h"
@@ -67,8 +68,9 @@ TEST_F(ManagerTemplateTest, TwelveSkinsCheapestFirstWithTheFreeOneOwned)
     for (std::size_t i = 0; i < skins.Skins().size(); ++i) {
         const auto& skin = skins.Skins()[i];
         ids.insert(skin.id);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(skin.price, skins.Skins()[i - 1].price);
+        }
         EXPECT_GE(skin.unlockLevel, 1);
         EXPECT_LE(skin.unlockLevel, 300);
         EXPECT_FALSE(skin.nameTerm.empty());
@@ -139,6 +141,51 @@ TEST_F(ManagerTemplateTest, FamilyFarmGardenAndBoardsAreComplete)
 
     LeaderboardsManager& boards = Load<LeaderboardsManager>();
     EXPECT_EQ(boards.ReadFields().Find("leaderboards")->Size(), 3u);
+}
+
+TEST(MenuScene, HoldsTheTuningManagersAfterTheSaveAndStartsCleanly)
+{
+    Engine::Log::SetConsoleOutput(false);
+    std::vector<std::string> errors;
+    const int sink = Engine::Log::AddSink([&](const Engine::LogEntry& entry) {
+        if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
+            errors.emplace_back(entry.message);
+    });
+    const std::string data = testing::TempDir() + "menu-" + std::to_string(::getpid());
+    std::filesystem::create_directories(data);
+    Engine::Device::SetDataFolder(data);
+    RegisterGameTypes();
+    Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
+    Engine::SimulatedClock clock;
+    {
+        Engine::World world {clock};
+        world.Scenes().SetBuildList({"Scenes/Menu.scene.json"});
+        world.Scenes().LoadScene(0);
+        clock.Advance(1.0 / 60.0);
+        world.RunFrame();
+        std::vector<std::string> names;
+        const Engine::Transform& hostTransform = Managers::Instance()->Transform();
+        for (int i = 0; i < hostTransform.ChildCount(); ++i)
+            names.push_back(hostTransform.GetChild(i).Object().Name());
+        const std::vector<std::string> tuning {"PlayerManager", "FarmResidentManager", "SkinManager", "EnemyManager",
+            "ClewManager", "VegetableManager", "QuestManager", "AchievementsManager", "LeaderboardsManager",
+            "FamilyManager", "HelpManager", "DebugManager"};
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names.front(), "SaveManager");
+        std::vector<std::string> found;
+        for (const std::string& name : names)
+            if (std::find(tuning.begin(), tuning.end(), name) != tuning.end())
+                found.push_back(name);
+        EXPECT_EQ(found, tuning);
+        EXPECT_EQ(PlayerManager::Instance()->Level(), 1);
+        EXPECT_FLOAT_EQ(PlayerManager::Instance()->sleepTimer, 13 * 60) << "a new game";
+        EXPECT_EQ(SkinManager::Instance()->CurrentSkin().id, SkinManager::SkinId::Simple);
+        EXPECT_EQ(AchievementsManager::Instance()->achievementStates.size(), 40u);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        world.Quit();
+    }
+    Engine::Log::RemoveSink(sink);
+    std::filesystem::remove_all(data);
 }
 
 } // namespace
