@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/TypeBuilder.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/TerrainCollider.h"
@@ -83,6 +84,7 @@ void RegisterGameTypes()
     Engine::TypeOf<Engine::Terrain>();
     Engine::TypeOf<Engine::TerrainCollider>();
     Engine::TypeOf<Engine::BoxCollider>();
+    Engine::TypeOf<Engine::AudioSource>();
     // System/Managers
     Engine::TypeOf<Managers>();
     Engine::TypeOf<SaveManager>();
