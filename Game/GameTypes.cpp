@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/TypeBuilder.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/TerrainCollider.h"
@@ -6,7 +7,10 @@
 #include "Engine/Rendering/Terrain.h"
 #include "Game/DevTools/DebugManager.h"
 #include "Game/GameStartUp.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCamera.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
@@ -21,7 +25,13 @@
 #include "Game/Kestrum/Tools/Timer.h"
 #include "Game/Kestrum/UI/Bar.h"
 #include "Game/Kestrum/UI/InputRect.h"
+#include "Game/System/GameConfigManager.h"
 #include "Game/System/Managers/Achievements/AchievementsManager.h"
+#include "Game/System/Managers/Advertisements/AdsCreator.h"
+#include "Game/System/Managers/Advertisements/AdsLauncher.h"
+#include "Game/System/Managers/Advertisements/AdsManager.h"
+#include "Game/System/Managers/Advertisements/RewardedAdTimer.h"
+#include "Game/System/Managers/Advertisements/SkippableAdTimer.h"
 #include "Game/System/Managers/ClewManager.h"
 #include "Game/System/Managers/EnemyManager.h"
 #include "Game/System/Managers/FamilyManager.h"
@@ -32,14 +42,26 @@
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/QuestManager.h"
 #include "Game/System/Managers/Save/SaveManager.h"
+#include "Game/System/Managers/Settings/AntiAliasingSetting.h"
+#include "Game/System/Managers/Settings/FPSController.h"
+#include "Game/System/Managers/Settings/JoystickSetting.h"
+#include "Game/System/Managers/Settings/ResolutionSetting.h"
+#include "Game/System/Managers/Settings/SettingsManager.h"
+#include "Game/System/Managers/Settings/UIScaleSetting.h"
+#include "Game/System/Managers/Settings/VSyncSetting.h"
 #include "Game/System/Managers/SkinManager.h"
+#include "Game/System/Managers/UIManager.h"
 #include "Game/System/Managers/VegetableManager.h"
 #include "Game/System/MenuObjectsController.h"
+#include "Game/System/Other/ButtonSound.h"
 #include "Game/System/Other/FloatPBI.h"
 #include "Game/System/Other/FloatPBS.h"
 #include "Game/System/Other/IntPBI.h"
+#include "Game/System/Other/MusicController.h"
+#include "Game/System/Other/PurchaseButtonSound.h"
 #include "Game/System/OutOfBoundsHandler.h"
 #include "Game/System/SceneController.h"
+#include "Game/System/SocialPlatformManager.h"
 
 // One line per described type of the game, by folder.
 void RegisterGameTypes()
@@ -62,6 +84,7 @@ void RegisterGameTypes()
     Engine::TypeOf<Engine::Terrain>();
     Engine::TypeOf<Engine::TerrainCollider>();
     Engine::TypeOf<Engine::BoxCollider>();
+    Engine::TypeOf<Engine::AudioSource>();
     // System/Managers
     Engine::TypeOf<Managers>();
     Engine::TypeOf<SaveManager>();
@@ -120,4 +143,28 @@ void RegisterGameTypes()
 
     // DevTools
     Engine::TypeOf<DebugManager>();
+
+    // System (settings, configuration, sign-in, adverts, music, interface resources)
+    Engine::TypeOf<GameConfigManager>();
+    Engine::TypeOf<SocialPlatformManager>();
+    Engine::TypeOf<SettingsManager>();
+    Engine::TypeOf<AntiAliasingSetting>();
+    Engine::TypeOf<JoystickSetting>();
+    Engine::TypeOf<ResolutionSetting>();
+    Engine::TypeOf<UIScaleSetting>();
+    Engine::TypeOf<VSyncSetting>();
+    Engine::TypeOf<FPSController>();
+    Engine::TypeOf<AdsManager>();
+    Engine::TypeOf<AdsCreator>();
+    Engine::TypeOf<AdsLauncher>();
+    Engine::TypeOf<SkippableAdTimer>();
+    Engine::TypeOf<RewardedAdTimer>();
+    Engine::TypeOf<UIManager>();
+    Engine::TypeOf<MusicController>();
+    Engine::TypeOf<ButtonSound>();
+    Engine::TypeOf<PurchaseButtonSound>();
+    // Gameplay/ActorComponents
+    Engine::TypeOf<PlayerBrain>();
+    Engine::TypeOf<PlayerCombat>();
+    Engine::TypeOf<EnemyController>();
 }

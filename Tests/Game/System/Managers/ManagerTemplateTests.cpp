@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Engine/Scene/ContentLoader.h"
+#include "Engine/Services/Services.h"
 #include "Tests/Game/System/Managers/TuningFixture.h"
 
 namespace {
@@ -154,6 +155,8 @@ TEST(MenuScene, HoldsTheTuningManagersAfterTheSaveAndStartsCleanly)
     const std::string data = testing::TempDir() + "menu-" + std::to_string(::getpid());
     std::filesystem::create_directories(data);
     Engine::Device::SetDataFolder(data);
+    // The menu scene's configuration and advert objects talk to the services from their first frame.
+    Engine::Services::Install({Engine::ServiceMode::Offline, data + "/services", {}, {}, {}});
     RegisterGameTypes();
     Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
     Engine::SimulatedClock clock;
@@ -184,6 +187,7 @@ TEST(MenuScene, HoldsTheTuningManagersAfterTheSaveAndStartsCleanly)
         EXPECT_TRUE(errors.empty()) << errors.front();
         world.Quit();
     }
+    Engine::Services::Shutdown();
     Engine::Log::RemoveSink(sink);
     std::filesystem::remove_all(data);
 }
