@@ -20,8 +20,6 @@ void RenderSettings::SetResolution(int widthPixels, int heightPixels, bool fullS
     ++revision;
 }
 
-} // namespace Engine
-
 void RenderSettings::SetWindowSize(int widthPixels, int heightPixels)
 {
     if (widthPixels < 1 || heightPixels < 1 || (widthPixels == windowWidth && heightPixels == windowHeight))
@@ -30,3 +28,5 @@ void RenderSettings::SetWindowSize(int widthPixels, int heightPixels)
     windowHeight = heightPixels;
     ++revision;
 }
+
+} // namespace Engine
