@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioClipLibrary.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Runtime/EngineTypes.h"
 #include "Engine/Scene/ContentLoader.h"
@@ -24,6 +25,7 @@ protected:
     {
         ConfigFixture::SetUp();
         Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
+        Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
         Engine::RegisterEngineTypes();
         RegisterGameTypes();
         InstallServices(Engine::ServiceMode::Offline);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <set>
 
+#include "Engine/Audio/AudioClipLibrary.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Services/Services.h"
 #include "Tests/Game/System/Managers/TuningFixture.h"
@@ -159,6 +160,7 @@ TEST(MenuScene, HoldsTheTuningManagersAfterTheSaveAndStartsCleanly)
     Engine::Services::Install({Engine::ServiceMode::Offline, data + "/services", {}, {}, {}});
     RegisterGameTypes();
     Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
+    Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
     Engine::SimulatedClock clock;
     {
         Engine::World world {clock};
