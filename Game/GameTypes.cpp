@@ -1,5 +1,10 @@
 #include "Engine/Core/TypeBuilder.h"
 #include "Game/DevTools/DebugManager.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/TerrainCollider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Terrain.h"
 #include "Game/GameStartUp.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCamera.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
@@ -32,6 +37,8 @@
 #include "Game/System/Other/FloatPBI.h"
 #include "Game/System/Other/FloatPBS.h"
 #include "Game/System/Other/IntPBI.h"
+#include "Game/System/MenuObjectsController.h"
+#include "Game/System/OutOfBoundsHandler.h"
 #include "Game/System/SceneController.h"
 
 // One line per described type of the game, by folder.
@@ -49,6 +56,12 @@ void RegisterGameTypes()
     Engine::TypeOf<Kestrum::UI::InputRect>();
     Engine::TypeOf<Rotator_XYZ>();
 
+    // Engine components the scenes use
+    Engine::TypeOf<Engine::Camera>();
+    Engine::TypeOf<Engine::Light>();
+    Engine::TypeOf<Engine::Terrain>();
+    Engine::TypeOf<Engine::TerrainCollider>();
+    Engine::TypeOf<Engine::BoxCollider>();
     // System/Managers
     Engine::TypeOf<Managers>();
     Engine::TypeOf<SaveManager>();
@@ -85,4 +98,6 @@ void RegisterGameTypes()
 
     // DevTools
     Engine::TypeOf<DebugManager>();
+    Engine::TypeOf<OutOfBoundsHandler>();
+    Engine::TypeOf<MenuObjectsController>();
 }

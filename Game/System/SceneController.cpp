@@ -12,7 +12,8 @@
 
 void SceneController::Describe(Engine::TypeBuilder<SceneController>& type)
 {
-    type.Enum<SceneType>("SceneType", {{SceneType::None, "None"}, {SceneType::Menu, "Menu"}, {SceneType::Game, "Game"}});
+    type.Enum<SceneType>(
+        "SceneType", {{SceneType::None, "None"}, {SceneType::Menu, "Menu"}, {SceneType::Game, "Game"}});
     type.Field("_curActiveScene", &SceneController::_curActiveScene, ReadonlyInspectorAttribute {});
     type.Property("CurActiveScene", &SceneController::CurActiveScene, &SceneController::SetCurActiveScene);
     type.Property("StartScene", &SceneController::StartScene, nullptr);
@@ -68,7 +69,10 @@ void SceneController::Initialize()
     ChangeActiveScene(gameScene ? SceneType::Game : SceneType::Menu);
 }
 
-Engine::Scene* SceneController::SceneOf(SceneType type) const { return type == SceneType::Menu ? menuScene : gameScene; }
+Engine::Scene* SceneController::SceneOf(SceneType type) const
+{
+    return type == SceneType::Menu ? menuScene : gameScene;
+}
 
 void SceneController::ChangeActiveScene(SceneType newActiveSceneType)
 {

@@ -109,7 +109,10 @@ TEST_F(SaveManagerTest, BadFilesAreRefusedWithoutCrashOrLoadedFlag)
         {"cut short", Bytes(good.begin(), good.end() - 1), "ConvertData failed. Reason: Not valid hash"},
         {"altered", altered, "ConvertData failed. Reason: Not valid hash"},
         {"malformed behind a valid digest", WithDigest(garbage), "Data Load ("},
-        {"not a map", WithDigest(Engine::NrbfWriter::Write(Collections::List(Engine::NrbfType::Of(Engine::NrbfPrimitive::Int32), {1}))), "Data Load ("},
+        {"not a map",
+            WithDigest(
+                Engine::NrbfWriter::Write(Collections::List(Engine::NrbfType::Of(Engine::NrbfPrimitive::Int32), {1}))),
+            "Data Load ("},
         {"wrong type", FixtureSave({{"coins", "many"}}, 10), "Data Load ("},
     };
     for (const Case& c : cases) {
