@@ -3,6 +3,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/RenderSettings.h"
 #include "Engine/Rendering/Renderable.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/Transform.h"
@@ -20,6 +21,12 @@ DebugDraw& RenderSystem::Debug() { return renderer ? renderer->Debug() : headles
 
 void RenderSystem::Present()
 {
+    if (renderer && appliedSettings != RenderSettings::Revision()) {
+        appliedSettings = RenderSettings::Revision();
+        renderer->SetMultisampling(RenderSettings::Multisampling());
+        if (RenderSettings::ResolutionWidth() > 0)
+            renderer->SetRenderSize(RenderSettings::ResolutionWidth(), RenderSettings::ResolutionHeight());
+    }
     if (renderer)
         Camera::SetPixelSize(renderer->RenderWidth(), renderer->RenderHeight());
     UpdateVisibility();

@@ -1,0 +1,23 @@
+#include "Engine/Rendering/RenderSettings.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void RenderSettings::SetMultisampling(int samples)
+{
+    multisampling = std::max(samples, 0);
+    ++revision;
+}
+
+void RenderSettings::SetResolution(int widthPixels, int heightPixels, bool fullScreenMode)
+{
+    if (widthPixels < 1 || heightPixels < 1)
+        return;
+    width = widthPixels;
+    height = heightPixels;
+    fullScreen = fullScreenMode;
+    ++revision;
+}
+
+} // namespace Engine
