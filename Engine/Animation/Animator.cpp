@@ -47,6 +47,14 @@ void CollectSubtree(Transform& transform, std::vector<Transform*>& out)
         CollectSubtree(transform.GetChild(i), out);
 }
 
+std::size_t CountSubtree(const Transform& transform)
+{
+    std::size_t count = 1;
+    for (int i = 0; i < transform.ChildCount(); ++i)
+        count += CountSubtree(transform.GetChild(i));
+    return count;
+}
+
 } // namespace
 
 void Animator::Describe(TypeBuilder<Animator>& type)
@@ -210,6 +218,7 @@ void Animator::BindBones()
         return;
     std::vector<Engine::Transform*> subtree;
     CollectSubtree(Transform(), subtree);
+    boundSubtreeSize = subtree.size();
     for (const Skeleton::Joint& joint : model->skeleton.joints) {
         const auto found = std::find_if(
             subtree.begin(), subtree.end(), [&joint](Engine::Transform* t) { return t->Name() == joint.name; });
@@ -217,11 +226,26 @@ void Animator::BindBones()
     }
 }
 
+bool Animator::BonesChanged() const
+{
+    bool missing = false;
+    for (const Ref<Engine::Transform>& bone : bones) {
+        if (bone)
+            continue;
+        if (bone.Id() != HandleId {})
+            return true; // Destroyed: the model was exchanged.
+        missing = true;
+    }
+    return missing && CountSubtree(Transform()) != boundSubtreeSize;
+}
+
 void Animator::ApplyPose()
 {
     const AnimatedModel* model = machine.Model();
     if (!model || !machine.Graph())
         return;
+    if (bonesBound && BonesChanged())
+        bonesBound = false;
     BindBones();
     Pose pose(model->skeleton);
     machine.SamplePose(pose);

@@ -70,7 +70,8 @@ public:
     void Play(int stateHash, int layer = -1, float normalizedTime = 0);
 
     /// The bone Transforms found for the model's joints, in the skeleton's order (none where a
-    /// joint has no Transform of its name below this object).
+    /// joint has no Transform of its name below this object). Found again when the model's
+    /// objects below are exchanged.
     const std::vector<Ref<Engine::Transform>>& Bones();
     /// Makes one object per joint of skeleton below root, at rest, parents first; returns them in
     /// the skeleton's order (the order a skinned renderer lists its bones in).
@@ -102,6 +103,8 @@ private:
     void Load() const;
     void MakeBehaviours() const;
     void BindBones();
+    /// A bound bone was destroyed, or bones are missing and objects came or went below.
+    bool BonesChanged() const;
     void ApplyPose();
     AnimatorStateInfo InfoOf(int layer, int state) const;
 
@@ -117,6 +120,7 @@ private:
     mutable std::vector<BehaviourSlot> behaviours;
     std::vector<Ref<Engine::Transform>> bones;
     bool bonesBound = false;
+    std::size_t boundSubtreeSize = 0; ///< Objects below (and with) this one when the bones were bound.
 };
 
 } // namespace Engine

@@ -434,8 +434,9 @@ void StateMachine::Stop(StateMachineListener* listener)
     std::vector<LayerRun> ended;
     ended.swap(layers);
     layers.resize(ended.size());
+    // Layer weights are set by code, like parameters, and stay.
     for (std::size_t i = 0; i < ended.size(); ++i)
-        layers[i].weight = graph ? graph->layers[i].weight : 1.0f;
+        layers[i].weight = ended[i].weight;
     if (!listener)
         return;
     for (std::size_t i = 0; i < ended.size(); ++i) {

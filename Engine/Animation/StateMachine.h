@@ -79,7 +79,7 @@ public:
     /// Advances by seconds (already scaled by the animator's speed) and reports to listener.
     void Update(float seconds, StateMachineListener* listener);
     /// Ends every state (reporting exits) and rewinds every layer to not started; pending plays are
-    /// dropped. Parameters keep their values.
+    /// dropped. Parameters and layer weights keep their values.
     void Stop(StateMachineListener* listener);
     /// Bumped by Stop and Assign: an update that sees it change returns at once.
     std::uint64_t Generation() const { return generation; }

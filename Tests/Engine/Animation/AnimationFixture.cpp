@@ -58,10 +58,12 @@ struct GlbWriter {
 };
 
 /// Extras of a clip, as the bake tool writes them.
-tinygltf::Value Extras(bool loop)
+tinygltf::Value Extras(bool loop, double speed = 0)
 {
     tinygltf::Value::Object extras;
     extras["loop"] = tinygltf::Value(loop);
+    if (speed > 0)
+        extras["speed"] = tinygltf::Value(speed);
     return tinygltf::Value(extras);
 }
 
@@ -163,7 +165,7 @@ std::string WriteFixtureModel(const std::string& name)
     const float s = 0.70710678f;
     tinygltf::Animation move;
     move.name = "Move";
-    move.extras = Extras(true);
+    move.extras = Extras(true, 2.5);
     writer.Channel(move, 1, "translation", {0, 0.5f, 1}, {0, 1, 0, 1, 1, 0, 0, 1, 0}, TINYGLTF_TYPE_VEC3);
     writer.Channel(move, 2, "rotation", {0, 1}, {0, 0, 0, 1, 0, -s, 0, s}, TINYGLTF_TYPE_VEC4);
     tinygltf::Animation jump;

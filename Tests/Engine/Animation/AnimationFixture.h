@@ -16,8 +16,8 @@
 
 /// Writes a model file as the bake tool would: a root node, a two-joint skin ("hips" with "chest"
 /// one unit forward) and two clips. "Move" loops over 1 s: the hips go from (0, 1, 0) to (1, 1, 0)
-/// at 0.5 s and back, and the chest turns 90 degrees about y. "Jump" plays once over 0.5 s: the hips rise to (0, 3, 0).
-/// Everything is written mirrored in z, the way model files store it.
+/// at 0.5 s and back, and the chest turns 90 degrees about y; it is a gait of speed 2.5. "Jump" plays once over 0.5 s:
+/// the hips rise to (0, 3, 0). Everything is written mirrored in z, the way model files store it.
 std::string WriteFixtureModel(const std::string& name);
 
 /// The test graph (see AnimationFixture.cpp for its states).

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "AnimationFixture.h"
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Transform.h"
@@ -161,6 +162,9 @@ TEST(Animator, AnyStateTransitionFiresFromEveryStateButNotIntoItself)
 TEST(Animator, NormalisedTimeOfALoopingStateGrowsPastOne)
 {
     AnimationFixture f;
+    // A slot is an object below a bone: it follows the pose.
+    Engine::Ref<Engine::Object> slot = Engine::Object::Create("Slot", f.bones[1].Get());
+    slot->Transform().SetLocalPosition({0, 0, 1});
     f.Frames(11); // Started in the first, then 10 frames of 0.125 s on a 1 s clip.
     const Engine::AnimatorStateInfo info = f.animator->GetCurrentStateInfo(0);
     EXPECT_TRUE(info.loop);
@@ -170,6 +174,8 @@ TEST(Animator, NormalisedTimeOfALoopingStateGrowsPastOne)
     EXPECT_LT(Engine::Quaternion::Angle(
                   f.bones[1]->LocalRotation(), Engine::Quaternion::AngleAxis(22.5f, Engine::Vector3::Up())),
         0.01f);
+    EXPECT_EQ(slot->Transform().Position(), f.bones[1]->TransformPoint({0, 0, 1}));
+    EXPECT_NEAR(slot->Transform().Position().x, 0.5f + std::sin(22.5f * 3.14159265f / 180), 1e-5f);
 }
 
 TEST(Animator, StateBehavioursExitWhenPlayInterruptsAFade)
@@ -343,4 +349,38 @@ TEST(Animator, GraphAndModelByPathFromContent)
     EXPECT_FALSE(animator->GetCurrentStateInfo(0).valid);
     EXPECT_EQ(f.errors.size(), 2u);
     f.Frames(1);
+}
+
+TEST(Animator, BonesAreFoundAgainWhenTheModelObjectsAreExchanged)
+{
+    AnimationFixture f;
+    f.Frames(3);
+    EXPECT_EQ(f.bones[0]->LocalPosition(), Engine::Vector3(0.5f, 1, 0));
+    // As when a kitten grows up: the old bones go at the end of the frame, new ones come at once.
+    Engine::Destroy(&f.bones[0]->Object());
+    Engine::Ref<Engine::Object> grown = Engine::Object::Create("Grown", &f.object->Transform());
+    const auto bones = Engine::Animator::CreateBones(f.model->skeleton, grown->Transform());
+    f.Frames(2);
+    EXPECT_FALSE(f.bones[0]);
+    EXPECT_EQ(f.animator->Bones()[0], bones[0]);
+    EXPECT_EQ(bones[0]->LocalPosition(), Engine::Vector3(1, 1, 0));
+}
+
+TEST(Animator, ContentConfiguresItThroughReflection)
+{
+    AnimationFixture f;
+    Engine::RegisterAnimationTypes();
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Find("Animator");
+    ASSERT_TRUE(type);
+    Engine::Ref<Engine::Object> object = Engine::Object::Create("Configured");
+    Engine::Component& component = object->AddComponent(*type);
+    Engine::Value fields = Engine::Value::MakeObject();
+    fields.Set("speed", 2.0f);
+    fields.Set("updateMode", "UnscaledTime");
+    type->Write(&component, fields);
+    const auto& animator = dynamic_cast<Engine::Animator&>(component);
+    EXPECT_FLOAT_EQ(animator.Speed(), 2);
+    EXPECT_EQ(animator.UpdateMode(), Engine::AnimatorUpdateMode::UnscaledTime);
+    EXPECT_TRUE(Engine::TypeRegistry::Find("ParentConstraint"));
+    EXPECT_TRUE(Engine::TypeRegistry::Find("AnimationCurve"));
 }

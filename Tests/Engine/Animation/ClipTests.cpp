@@ -50,6 +50,8 @@ TEST(AnimatedModel, ReadsSkeletonAndClipsMirroredBackToEngineAxes)
     ASSERT_TRUE(move && jump);
     EXPECT_TRUE(move->loop);
     EXPECT_FLOAT_EQ(move->length, 1.0f);
+    EXPECT_FLOAT_EQ(move->speed, 2.5f);
+    EXPECT_EQ(jump->speed, 0);
     EXPECT_FALSE(jump->loop);
     EXPECT_FLOAT_EQ(jump->length, 0.5f);
     EXPECT_EQ(model->FindClip("Swim"), nullptr);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "AnimationFixture.h"
 #include "Engine/Scene/ContentError.h"
 
@@ -58,4 +62,32 @@ TEST(AnimatorGraph, FaultsNameTheFileAndThePlace)
     }
     // A syntax error is reported the same way.
     EXPECT_THROW(Engine::AnimatorGraph::Parse("{\"layers\": [", "Animators/Bad.json"), Engine::ContentError);
+}
+
+TEST(AnimatorGraph, EveryGraphOfTheGameReads)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(MEADOWPAW_ANIMATORS)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        ++count;
+        std::ifstream stream(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        EXPECT_NO_THROW(Engine::AnimatorGraph::Parse(text, entry.path().filename().string())) << entry.path();
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST(AnimatorGraph, CatGraphHasTheStatesTheGameWaitsFor)
+{
+    std::ifstream stream(std::string(MEADOWPAW_ANIMATORS) + "/Cat.json");
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const auto graph = Engine::AnimatorGraph::Parse(text, "Cat.json");
+    for (const char* state : {"Base Layer.Idle", "Base Layer.Sleep", "Base Layer.Walking", "Base Layer.Running",
+             "Base Layer.Flying", "Base Layer.EatEnter", "Base Layer.DrinkEnter", "Base Layer.Attack",
+             "Base Layer.Attack2", "Base Layer.Die"})
+        EXPECT_GE(graph->FindState(0, state), 0) << state;
+    for (const char* parameter : {"MovementSpeed", "AttackSpeed", "IdleType", "isSleeping", "Eat", "isEating", "Drink",
+             "isDrinking", "InCombat", "invisibility", "Attack", "TakeDamage", "Die", "Respawn"})
+        EXPECT_GE(graph->FindParameter(parameter), 0) << parameter;
 }
