@@ -1,15 +1,44 @@
 #include "Engine/Core/TypeBuilder.h"
-#include "Game/DevTools/DebugManager.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/TerrainCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Terrain.h"
+#include "Game/DevTools/DebugManager.h"
 #include "Game/GameStartUp.h"
+#include "Game/Gameplay/ActorComponents/ActorCombat.h"
+#include "Game/Gameplay/ActorComponents/ActorPicker.h"
+#include "Game/Gameplay/ActorComponents/CatSkinner.h"
+#include "Game/Gameplay/ActorComponents/ItemUser.h"
+#include "Game/Gameplay/ActorComponents/Player/CatModel.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerAchievementController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCamera.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCatSkinner.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerClewPicker.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCoinsController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerEating.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerExperienceController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerFarmResident.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerGraphic.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerIdleController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerLeaderboardController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerLevelUpEffectController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerObstacleController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerPlanter.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerSound.h"
+#include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
+#include "Game/Gameplay/Animators/DieAnimController.h"
+#include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
@@ -34,10 +63,10 @@
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/Managers/SkinManager.h"
 #include "Game/System/Managers/VegetableManager.h"
+#include "Game/System/MenuObjectsController.h"
 #include "Game/System/Other/FloatPBI.h"
 #include "Game/System/Other/FloatPBS.h"
 #include "Game/System/Other/IntPBI.h"
-#include "Game/System/MenuObjectsController.h"
 #include "Game/System/OutOfBoundsHandler.h"
 #include "Game/System/SceneController.h"
 
@@ -82,9 +111,9 @@ void RegisterGameTypes()
     Engine::TypeOf<FloatPBS>();
     // System
     Engine::TypeOf<SceneController>();
+    Engine::TypeOf<OutOfBoundsHandler>();
+    Engine::TypeOf<MenuObjectsController>();
 
-    // Gameplay
-    Engine::TypeOf<PlayerCamera>();
     // Gameplay/Spawners
     Engine::TypeOf<EnemyArchetype>();
     Engine::TypeOf<EnemyScheme>();
@@ -98,6 +127,39 @@ void RegisterGameTypes()
 
     // DevTools
     Engine::TypeOf<DebugManager>();
-    Engine::TypeOf<OutOfBoundsHandler>();
-    Engine::TypeOf<MenuObjectsController>();
+
+    // Gameplay/ActorComponents
+    Engine::TypeOf<ActorCombat>();
+    Engine::TypeOf<ActorPicker>();
+    Engine::TypeOf<ItemUser>();
+    Engine::TypeOf<CatSkinner>();
+    // Gameplay/ActorComponents/Player
+    Engine::TypeOf<PlayerBrain>();
+    Engine::TypeOf<PlayerCombat>();
+    Engine::TypeOf<PlayerMovement>();
+    Engine::TypeOf<PlayerGraphic>();
+    Engine::TypeOf<PlayerObstacleController>();
+    Engine::TypeOf<PlayerCamera>();
+    Engine::TypeOf<CatModel>();
+    Engine::TypeOf<PlayerCatSkinner>();
+    Engine::TypeOf<PlayerSound>();
+    Engine::TypeOf<PlayerEating>();
+    Engine::TypeOf<PlayerSleepController>();
+    Engine::TypeOf<PlayerIdleController>();
+    Engine::TypeOf<PlayerPlanter>();
+    Engine::TypeOf<PlayerFarmResident>();
+    Engine::TypeOf<PlayerCoinsController>();
+    Engine::TypeOf<PlayerClewPicker>();
+    Engine::TypeOf<PlayerExperienceController>();
+    Engine::TypeOf<PlayerLevelUpEffectController>();
+    Engine::TypeOf<PlayerLeaderboardController>();
+    Engine::TypeOf<PlayerAchievementController>();
+    Engine::TypeOf<PlayerFamilyController>();
+    // Gameplay/Animators
+    Engine::TypeOf<AttackAnimSpeedController>();
+    Engine::TypeOf<DieAnimController>();
+    Engine::TypeOf<PlayerWalkingAnimation>();
+    // Gameplay/Spawners/PlayerSpawner
+    Engine::TypeOf<PlayerSpawner>();
+    Engine::TypeOf<PlayerSpawnPoint>();
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "Engine/Scene/Behaviour.h"
+#include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
+
+/// The cat's sleep, the game's checkpoint.
+class PlayerSleepController final : public Engine::Behaviour, public IInitializablePlayerComponent {
+public:
+    static void Describe(Engine::TypeBuilder<PlayerSleepController>&) { }
+
+    void Initialize() override { }
+    bool CanSleep() const { return false; }
+    bool ReadyToAutoSleep() const { return false; }
+    void Sleep(std::function<void()> endCallback) { static_cast<void>(endCallback); }
+};
