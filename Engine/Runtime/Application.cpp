@@ -35,6 +35,7 @@
 #include "Engine/Runtime/CanvasBridge.h"
 #include "Engine/Runtime/EngineTypes.h"
 #include "Engine/Runtime/ServicesOverlay.h"
+#include "Engine/Scene/AssetFolder.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/World.h"
@@ -158,6 +159,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     AudioClipLibrary::SetRoot(options.assetsDir);
     ModelLibrary::SetRoot(options.assetsDir);
     AnimatedModel::SetAssetRoot(options.assetsDir);
+    AssetFolder::SetRoot(options.assetsDir);
     modules = std::make_unique<Modules>(clock, renderer.get());
     if (window && !modules->audio.OpenDevice())
         Log::Warning("No sound device: the game runs silently");

@@ -12,6 +12,7 @@ void Timer::Describe(Engine::TypeBuilder<Timer>& type)
     type.Field("interval", &Timer::interval);
     type.Field("timeLeft", &Timer::timeLeft);
     type.Field("startState", &Timer::startState);
+    type.Field("IsPaused", &Timer::isPaused);
 }
 
 Timer::Timer(float interval_, StartState startState_)

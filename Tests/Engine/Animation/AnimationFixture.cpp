@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "Engine/Animation/StateBehaviour.h"
 
@@ -175,7 +176,9 @@ std::string WriteFixtureModel(const std::string& name)
     writer.Channel(jump, 2, "scale", {0, 0.5f}, {1, 1, 1, 2, 2, 2}, TINYGLTF_TYPE_VEC3);
     file.animations = {move, jump};
 
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    // Each test runs in its own process, often side by side: one file per process.
+    const std::string path
+        = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)).string();
     tinygltf::TinyGLTF gltf;
     if (!gltf.WriteGltfSceneToFile(&file, path, true, true, false, true))
         throw std::runtime_error("cannot write " + path);

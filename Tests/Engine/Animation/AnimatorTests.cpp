@@ -315,7 +315,8 @@ TEST(Animator, UnscaledModeAdvancesAtTimeScaleZero)
 TEST(Animator, GraphAndModelByPathFromContent)
 {
     AnimationFixture f;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "animator-content";
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("animator-content-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "Animators");
     {
         std::ofstream(folder / "Animators" / "Test.json") << fixtureGraph;

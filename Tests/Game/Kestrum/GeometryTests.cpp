@@ -12,6 +12,7 @@
 #include "Game/Kestrum/Utils/GizmosUtils/GizmosUtils.h"
 #include "Game/Kestrum/Utils/MeshUtils.h"
 #include "Game/Kestrum/Utils/MovementUtils.h"
+#include "Game/Kestrum/Utils/NavMeshUtils.h"
 #include "Game/Kestrum/Utils/QuaternionUtils.h"
 #include "KestrumFixture.h"
 
@@ -133,4 +134,19 @@ TEST(MeshBuilders, GizmoTriangleIsRefilledInPlace)
     EXPECT_EQ(mesh->Triangles(), (std::vector<std::uint32_t> {2, 1, 0}));
     GizmosUtils::GetTriangleMesh(mesh, 10, {1, 0, 0});
     EXPECT_EQ(mesh.get(), first);
+}
+
+TEST(NavigationUtilities, SamplingRefusesInvalidArgumentsBeforeAskingTheMesh)
+{
+    KestrumFixture fixture;
+    Engine::NavMeshHit hit;
+    hit.hit = true;
+    EXPECT_FALSE(Kestrum::NavMeshUtils::SamplePositionIterative({}, hit, 2, 100, 0, -1));
+    EXPECT_FALSE(hit.hit);
+    EXPECT_FALSE(Kestrum::NavMeshUtils::SamplePositionIterative({}, hit, -1, 100, 4, -1));
+    EXPECT_FALSE(Kestrum::NavMeshUtils::SamplePositionIterative({}, hit, 2, 100, 4, 0));
+    EXPECT_EQ(fixture.errors, std::vector<std::string>(3, "SamplePositionIterative(). Invalid args"));
+    // A negative count fails silently.
+    EXPECT_FALSE(Kestrum::NavMeshUtils::SamplePositionIterative({}, hit, 2, 100, -3, -1));
+    EXPECT_EQ(fixture.errors.size(), 3u);
 }

@@ -23,6 +23,8 @@ void ProcessingSwitch::Describe(Engine::TypeBuilder<ProcessingSwitch>& type)
     type.Field("switchableBehs", &ProcessingSwitch::switchableBehs);
     type.Field("scalableGO", &ProcessingSwitch::scalableGO);
     type.Property("CurSwitchState", &ProcessingSwitch::CurSwitchState, nullptr);
+    type.Property("OnProcessingDistance", &ProcessingSwitch::OnProcessingDistance, nullptr);
+    type.Property("SqrDistanceToTarget", &ProcessingSwitch::SqrDistanceToTarget, nullptr);
 }
 
 ProcessingSwitch::~ProcessingSwitch() { Leave(); }
