@@ -108,8 +108,8 @@ void PlayerCamera::OnLateFrame()
             left = left > subStep ? left - subStep : 0;
             covered += step;
             const float part = Engine::Clamp01(covered / frame);
-            UpdateCamTransform(prevTargetPos + (targetPos - prevTargetPos) * part, Blend(prevTargetRot, targetRot, part),
-                step * moveSpeed, step * rotSpeed, step * alignRotSpeed);
+            UpdateCamTransform(prevTargetPos + (targetPos - prevTargetPos) * part,
+                Blend(prevTargetRot, targetRot, part), step * moveSpeed, step * rotSpeed, step * alignRotSpeed);
         }
         prevTargetPos = targetPos;
         prevTargetRot = targetRot;

@@ -44,17 +44,17 @@ private:
     void OnChangeActiveScene(SceneController::SceneType) { UpdateState(); }
     void CutOff(Engine::Vector3& position) const;
 
-    Engine::Vector3 offset;   ///< From the target point before the orbit turns.
-    float startXAngle = 18;   ///< Degrees of base downward pitch.
-    float minXAngle = 10;     ///< Degrees, smallest total pitch.
-    float maxXAngle = 50;     ///< Degrees, largest total pitch.
-    float moveSpeed = 1;      ///< Position smoothing, per second.
-    float rotSpeed = 1;       ///< Rotation smoothing, per second.
-    float alignRotSpeed = 10; ///< Extra pitch following the target's, per second.
-    float resetTouchRotSpeed = 3; ///< Drag turn melting away while the cat moves, per second.
-    std::uint32_t cutoffMask = 0; ///< Layers that push the camera in (bit n for layer n); 0 switches it off.
+    Engine::Vector3 offset;              ///< From the target point before the orbit turns.
+    float startXAngle = 18;              ///< Degrees of base downward pitch.
+    float minXAngle = 10;                ///< Degrees, smallest total pitch.
+    float maxXAngle = 50;                ///< Degrees, largest total pitch.
+    float moveSpeed = 1;                 ///< Position smoothing, per second.
+    float rotSpeed = 1;                  ///< Rotation smoothing, per second.
+    float alignRotSpeed = 10;            ///< Extra pitch following the target's, per second.
+    float resetTouchRotSpeed = 3;        ///< Drag turn melting away while the cat moves, per second.
+    std::uint32_t cutoffMask = 0;        ///< Layers that push the camera in (bit n for layer n); 0 switches it off.
     std::vector<std::string> cutoffTags; ///< When not empty, only these tags push the camera in.
-    float localRotAngle = 0; ///< Degrees of drag turn around the cat.
+    float localRotAngle = 0;             ///< Degrees of drag turn around the cat.
     Engine::Ref<Engine::AudioListener> audioListener;
     Engine::Ref<Engine::Camera> camera;
     Engine::Ref<Engine::Transform> closestCamPos; ///< The nearest point scenery may pull the camera to.

@@ -255,12 +255,14 @@ void PlayerMovement::Jump()
         return;
     const Engine::Transform& box = jumpBox->Transform();
     std::array<Engine::Ref<Engine::Collider>, 4> found;
-    const int count = Engine::Physics::OverlapBoxNonAlloc(box.Position(), box.LossyScale() * 0.5f, found,
-        box.Rotation(), Engine::PhysicsLayers::MaskOf(Kestrum::Layers::ColliderLayer()),
-        Engine::QueryTriggers::Collide);
+    const int count
+        = Engine::Physics::OverlapBoxNonAlloc(box.Position(), box.LossyScale() * 0.5f, found, box.Rotation(),
+            Engine::PhysicsLayers::MaskOf(Kestrum::Layers::ColliderLayer()), Engine::QueryTriggers::Collide);
     const std::string& ownName = charController->Object().Name();
-    const bool ground = std::any_of(found.begin(), found.begin() + std::min(count, 4),
-        [&](const Engine::Ref<Engine::Collider>& collider) { return collider && collider->Object().Name() != ownName; });
+    const bool ground = std::any_of(
+        found.begin(), found.begin() + std::min(count, 4), [&](const Engine::Ref<Engine::Collider>& collider) {
+            return collider && collider->Object().Name() != ownName;
+        });
     if (!ground)
         return;
     jumpCooldown = 0;
@@ -351,8 +353,8 @@ void PlayerMovement::SurfaceStep()
             slideSpeed = std::min(slideSpeed, tag->SlideSpeed());
         }
     }
-    isSlidingAlongGround = moveDirection.y <= 0 && !collisionSurfaceTags.empty() && allSlide
-        && groundNormalAngle >= largestMinimum;
+    isSlidingAlongGround
+        = moveDirection.y <= 0 && !collisionSurfaceTags.empty() && allSlide && groundNormalAngle >= largestMinimum;
     const float slopeLimit = anySlide ? smallestMinimum : startSlopeLimit;
     if (charController->SlopeLimit() != slopeLimit)
         charController->SetSlopeLimit(slopeLimit);
@@ -400,7 +402,8 @@ void PlayerMovement::UpdateGroundNormals()
         const Engine::Object& other = hit.collider->Object();
         const bool aligning = std::any_of(collisionSurfaceTags.begin(), collisionSurfaceTags.end(),
             [&](const PlayerManager::SurfaceTag* tag) { return tag->align && other.CompareTag(tag->tag); });
-        if (aligning && std::find(alignGroundNormals.begin(), alignGroundNormals.end(), hit.normal) == alignGroundNormals.end())
+        if (aligning
+            && std::find(alignGroundNormals.begin(), alignGroundNormals.end(), hit.normal) == alignGroundNormals.end())
             alignGroundNormals.push_back(hit.normal);
     }
     if (alignGroundNormals.empty()) {
@@ -462,7 +465,8 @@ void PlayerMovement::OnControllerColliderHit(const Engine::ControllerColliderHit
 
 bool PlayerMovement::IsWater(const Engine::Collider& other) const
 {
-    return (other.Object().Layer() & Kestrum::Layers::TriggerLayer()) != 0 && other.Object().CompareTag(Kestrum::Tags::Water);
+    return (other.Object().Layer() & Kestrum::Layers::TriggerLayer()) != 0
+        && other.Object().CompareTag(Kestrum::Tags::Water);
 }
 
 void PlayerMovement::OnTriggerEnter(Engine::Collider& other)

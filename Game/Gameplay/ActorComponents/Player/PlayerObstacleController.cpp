@@ -48,8 +48,7 @@ void PlayerObstacleController::OnFrame()
         return;
     const Engine::Vector3 own = Transform().Position();
     const bool near = std::any_of(agents.begin(), agents.end(), [&](const Engine::Ref<Engine::NavMeshAgent>& agent) {
-        return agent
-            && Vector3Ext::IsShorterOrEqual(agent->Transform().Position() - own, distanceToEnableObstacle);
+        return agent && Vector3Ext::IsShorterOrEqual(agent->Transform().Position() - own, distanceToEnableObstacle);
     });
     if (obstacle->Enabled() != near)
         obstacle->SetEnabled(near);

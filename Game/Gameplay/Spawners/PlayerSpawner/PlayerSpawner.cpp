@@ -101,7 +101,8 @@ Engine::Routine PlayerSpawner::Respawn()
 
     beforeRespawnPlayerEvent.Raise();
     if (Engine::Ref<PlayerBrain> player = playerInstance) {
-        player->PlayerMovement()->Teleport(GroundUnderSpawnPoint(), spawnPoint->Transform().Rotation(), true, true, true);
+        player->PlayerMovement()->Teleport(
+            GroundUnderSpawnPoint(), spawnPoint->Transform().Rotation(), true, true, true);
         player->PlayerEating()->Respawn();
         player->PlayerPicker()->Respawn();
         player->PlayerCombat()->Respawn();

@@ -53,8 +53,8 @@ private:
     Engine::Ref<Engine::Object> playerTemplate;
     Engine::Ref<Engine::Object> spawnPoint;
     Engine::Ref<Engine::Transform> spawnedObjsParent;
-    float waitBeforeBlocking = 2;     ///< Real seconds between death and the screen cover.
-    float blockingDuration = 0.18f;   ///< Real seconds of the cover's fade-in.
-    float unblockingDuration = 1.5f;  ///< Real seconds of its fade-out.
+    float waitBeforeBlocking = 2;    ///< Real seconds between death and the screen cover.
+    float blockingDuration = 0.18f;  ///< Real seconds of the cover's fade-in.
+    float unblockingDuration = 1.5f; ///< Real seconds of its fade-out.
     bool isRespawing = false;
 };
