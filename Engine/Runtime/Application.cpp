@@ -108,6 +108,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir))
         throw Error("the baked assets are missing: " + options.assetsDir + " (build the game first)");
 
+    Device::SetAppVersion(options.version);
     Device::SetClock(&clock);
     Device::SetWallClock(&wallClock);
     const std::string dataDir = options.dataDir.empty() ? DataFolder::DefaultPath("meadowpaw") : options.dataDir;
@@ -205,6 +206,22 @@ bool Application::SaveScreenshot(const std::string& path)
     return renderer->ReadPixels().SavePng(path);
 }
 
+Application::FrameCosts Application::LastFrameCosts() const
+{
+    FrameCosts costs;
+    const World::FrameProfile& profile = world->LastFrameProfile();
+    costs.scripts = profile.scripts;
+    costs.routines = profile.routines;
+    costs.physics = profile.physics;
+    costs.navigation = world->SubsystemMilliseconds(modules->navigation);
+    costs.animation = world->SubsystemMilliseconds(modules->animation);
+    costs.canvas
+        = world->SubsystemMilliseconds(CanvasSystem::Instance()) + world->SubsystemMilliseconds(modules->canvasBridge);
+    costs.drawing = world->SubsystemMilliseconds(modules->render)
+        + world->SubsystemMilliseconds(modules->canvasBridge.DrawStage()) + lastPresentMs;
+    return costs;
+}
+
 int Application::LastDrawCalls() const
 {
     const RenderStats& stats = modules->render.Stats();
@@ -281,9 +298,12 @@ bool Application::Frame()
     if (quitting)
         return false;
     world->RunFrame();
+    lastPresentMs = 0;
     if (window && drawing) {
+        const auto start = std::chrono::steady_clock::now();
         renderer->Present(window->Width(), window->Height());
         window->Present();
+        lastPresentMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     return !quitting;
 }

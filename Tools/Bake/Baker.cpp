@@ -10,6 +10,7 @@
 #include "Tools/Bake/ContactSheet.h"
 #include "Tools/Bake/CreatureModel.h"
 #include "Tools/Bake/GlbWriter.h"
+#include "Tools/Bake/SoundJobs.h"
 
 namespace Bake {
 
@@ -118,6 +119,8 @@ std::vector<BakeJob> Baker::Plan(std::vector<std::string>& errors) const
             errors.push_back(error.what());
         }
     }
+    SoundJobs::PlanSounds(assets, output, tool, jobs, errors);
+    SoundJobs::PlanMusic(assets, output, tool, jobs, errors);
     return jobs;
 }
 
