@@ -17,6 +17,7 @@
 #include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Other/Layers.h"
+#include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/OutOfBoundsHandler.h"
 
@@ -62,6 +63,11 @@ void PlayerSpawner::Spawn()
 {
     if (IsPlayerSpawned())
         return;
+    // The cat's tuning lives in the menu scene; the game scene opened on its own has no cat.
+    if (!PlayerManager::Instance()) {
+        Engine::Log::Warning("No PlayerManager is loaded: the cat is not spawned");
+        return;
+    }
     if (!spawnPoint || !playerTemplate) {
         Engine::Log::Error("The game scene has no player spawn point or no player template: the cat cannot be spawned");
         return;
