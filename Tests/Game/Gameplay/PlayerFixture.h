@@ -50,6 +50,7 @@ protected:
     void TearDown() override
     {
         world->Quit();
+        physics.reset();
         world.reset();
         std::filesystem::remove_all(root);
     }
