@@ -11,9 +11,36 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCamera.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/ActorComponents/ActorCombat.h"
+#include "Game/Gameplay/ActorComponents/ActorPicker.h"
+#include "Game/Gameplay/ActorComponents/CatSkinner.h"
+#include "Game/Gameplay/ActorComponents/ItemUser.h"
+#include "Game/Gameplay/ActorComponents/Player/CatModel.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerAchievementController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCatSkinner.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerClewPicker.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCoinsController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerEating.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerExperienceController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerFarmResident.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerGraphic.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerIdleController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerLeaderboardController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerLevelUpEffectController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerObstacleController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerPlanter.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerSound.h"
+#include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
+#include "Game/Gameplay/Animators/DieAnimController.h"
+#include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
@@ -127,8 +154,6 @@ void RegisterGameTypes()
     Engine::TypeOf<OutOfBoundsHandler>();
     Engine::TypeOf<MenuObjectsController>();
 
-    // Gameplay
-    Engine::TypeOf<PlayerCamera>();
     // Gameplay/Spawners
     Engine::TypeOf<EnemyArchetype>();
     Engine::TypeOf<EnemyScheme>();
@@ -167,4 +192,36 @@ void RegisterGameTypes()
     Engine::TypeOf<PlayerBrain>();
     Engine::TypeOf<PlayerCombat>();
     Engine::TypeOf<EnemyController>();
+    // Gameplay/ActorComponents
+    Engine::TypeOf<ActorCombat>();
+    Engine::TypeOf<ActorPicker>();
+    Engine::TypeOf<ItemUser>();
+    Engine::TypeOf<CatSkinner>();
+    // Gameplay/ActorComponents/Player
+    Engine::TypeOf<PlayerMovement>();
+    Engine::TypeOf<PlayerGraphic>();
+    Engine::TypeOf<PlayerObstacleController>();
+    Engine::TypeOf<PlayerCamera>();
+    Engine::TypeOf<CatModel>();
+    Engine::TypeOf<PlayerCatSkinner>();
+    Engine::TypeOf<PlayerSound>();
+    Engine::TypeOf<PlayerEating>();
+    Engine::TypeOf<PlayerSleepController>();
+    Engine::TypeOf<PlayerIdleController>();
+    Engine::TypeOf<PlayerPlanter>();
+    Engine::TypeOf<PlayerFarmResident>();
+    Engine::TypeOf<PlayerCoinsController>();
+    Engine::TypeOf<PlayerClewPicker>();
+    Engine::TypeOf<PlayerExperienceController>();
+    Engine::TypeOf<PlayerLevelUpEffectController>();
+    Engine::TypeOf<PlayerLeaderboardController>();
+    Engine::TypeOf<PlayerAchievementController>();
+    Engine::TypeOf<PlayerFamilyController>();
+    // Gameplay/Animators
+    Engine::TypeOf<AttackAnimSpeedController>();
+    Engine::TypeOf<DieAnimController>();
+    Engine::TypeOf<PlayerWalkingAnimation>();
+    // Gameplay/Spawners/PlayerSpawner
+    Engine::TypeOf<PlayerSpawner>();
+    Engine::TypeOf<PlayerSpawnPoint>();
 }

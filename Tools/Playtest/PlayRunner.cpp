@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sys/resource.h>
 
 #include "Engine/Canvas/CanvasSystem.h"
@@ -15,12 +16,18 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Input/KeyCode.h"
 #include "Engine/Input/SdlInput.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/DebugDraw.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Kestrum/Input.h"
+#include "Game/Kestrum/Other/Layers.h"
 #include "Tools/Playtest/PlayAllocations.h"
 #include "Tools/Playtest/PlayCompare.h"
 #include "Tools/Playtest/PlayInput.h"
@@ -156,6 +163,10 @@ void PlayRunner::Execute(const PlayCommand& command)
                 "wanted " + command.args[0] + " " + command.args[1] + " " + command.args[2] + ", found " + actual);
     } else if (name == "until") {
         Until(command);
+    } else if (name == "teleport") {
+        Teleport(command);
+    } else if (name == "goto") {
+        Goto(command);
     } else if (name == "call") {
         Require(command, 1);
         if (PlayInput::Names(command.args[0])) {
@@ -271,6 +282,83 @@ void PlayRunner::Execute(const PlayCommand& command)
     } else {
         throw std::runtime_error("unknown command");
     }
+}
+
+namespace {
+
+PlayerMovement& CatMovement()
+{
+    Engine::Ref<PlayerBrain> player = PlayerSpawner::PlayerInstance();
+    if (!player)
+        throw std::runtime_error("no cat is spawned");
+    return *player->PlayerMovement();
+}
+
+Engine::Vector3 TargetPosition(const std::string& target)
+{
+    Engine::Object* object = PlayPath::FindTarget(target);
+    if (!object)
+        throw std::runtime_error("no object is named " + target);
+    return object->Transform().Position();
+}
+
+} // namespace
+
+void PlayRunner::Teleport(const PlayCommand& command)
+{
+    Require(command, 1);
+    PlayerMovement& movement = CatMovement();
+    Engine::Vector3 point;
+    if (command.args.size() >= 3) {
+        point = {std::stof(command.args[0]), std::stof(command.args[1]), std::stof(command.args[2])};
+    } else {
+        // The ground under the target, looked for from well above it.
+        constexpr float above = 500;
+        const Engine::Vector3 at = TargetPosition(command.args[0]);
+        Engine::RaycastHit hit;
+        if (!Engine::Physics::Raycast(at + Engine::Vector3::Up() * above, Engine::Vector3::Down(), hit, 2 * above,
+                Engine::PhysicsLayers::MaskOf(Kestrum::Layers::ColliderLayer()), Engine::QueryTriggers::Ignore))
+            throw std::runtime_error("no ground under " + command.args[0]);
+        point = hit.point;
+    }
+    movement.Teleport(point, movement.Transform().Rotation(), true, true, true);
+    StepFrame();
+}
+
+void PlayRunner::Goto(const PlayCommand& command)
+{
+    Require(command, 1);
+    const double distance = command.args.size() > 1 ? ParseSeconds(command, 1, 3) : 3;
+    const Engine::Vector3 target = TargetPosition(command.args[0]);
+    // Stuck: no ground gained toward the target over this many seconds.
+    constexpr double patience = 4;
+    double best = std::numeric_limits<double>::max();
+    double sinceBest = 0;
+    while (!application.GetWorld().HasQuit()) {
+        const PlayerMovement& movement = CatMovement();
+        Engine::Vector3 toTarget = target - movement.Transform().Position();
+        toTarget.y = 0;
+        const double left = toTarget.Magnitude();
+        if (left <= distance)
+            break;
+        if (left < best - 0.5) {
+            best = left;
+            sinceBest = 0;
+        } else if ((sinceBest += frameSeconds) > patience) {
+            Kestrum::Input::SetHorAxis(0);
+            Kestrum::Input::SetVertAxis(0);
+            throw std::runtime_error("the cat is stuck " + std::to_string(left) + " units from " + command.args[0]);
+        }
+        Engine::Vector3 forward = movement.Transform().Forward();
+        forward.y = 0;
+        const float angle = Engine::Vector3::SignedAngle(forward, toTarget, Engine::Vector3::Up());
+        Kestrum::Input::SetHorAxis(Engine::Clamp(angle / 30.0f, -1.0f, 1.0f));
+        Kestrum::Input::SetVertAxis(std::fabs(angle) < 60 ? 1.0f : 0.2f);
+        StepFrame();
+    }
+    Kestrum::Input::SetHorAxis(0);
+    Kestrum::Input::SetVertAxis(0);
+    StepFrame();
 }
 
 void PlayRunner::Until(const PlayCommand& command)

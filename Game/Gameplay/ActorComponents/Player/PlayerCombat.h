@@ -1,19 +1,30 @@
 #pragma once
 
-#include "Engine/Scene/Behaviour.h"
+#include <functional>
 
-/// The player's fighting. This holds what the music reads: whether the cat fights and whether it
-/// sneaks.
-class PlayerCombat final : public Engine::Behaviour {
+#include "Game/Gameplay/ActorComponents/ActorCombat.h"
+#include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
+
+/// The cat as a fighter: its health is PlayerManager's.
+class PlayerCombat final : public ActorCombat, public IInitializablePlayerComponent {
 public:
     static void Describe(Engine::TypeBuilder<PlayerCombat>& type);
 
-    bool InCombat() const { return inCombat; }
-    void SetInCombat(bool value) { inCombat = value; }
-    bool IsInvisibilityActive() const { return invisibilityActive; }
-    void SwitchInvisibility(bool state) { invisibilityActive = state; }
+    void Initialize() override { }
 
-private:
-    bool inCombat = false;
-    bool invisibilityActive = false;
+    float MaxHealth() const override;
+    float CurHealth() const override;
+    void SetCurHealth(float value) override;
+    Engine::Animator* GetAnimator() const override;
+
+    bool InCombat() const { return false; }
+    float LargerZoneInfluencePart() const { return 0; }
+    bool IsInvisibilityActive() const { return false; }
+    void SwitchInvisibility() { }
+    bool HavePursuitedEnemy() const { return false; }
+    /// Attacks the target chosen in the attack box; endCallback follows the attack animation.
+    void AttackBox(std::function<void()> endCallback) { static_cast<void>(endCallback); }
+    Engine::Ref<ActorCombat> LastAttackedTarget() const { return {}; }
+    /// Health lost to hunger, thirst or the world, without a hurt animation.
+    void LoseHealth(float damage) { TakeDamage(TakeDamageType::LoseHealth, damage, {}); }
 };

@@ -1,10 +1,17 @@
 #pragma once
 
-#include "Engine/Core/Event.h"
+#include <functional>
 
-/// The cat's sleep. This holds the notice the advert pacing follows.
-class PlayerSleepController {
+#include "Engine/Scene/Behaviour.h"
+#include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
+
+/// The cat's sleep, the game's checkpoint.
+class PlayerSleepController final : public Engine::Behaviour, public IInitializablePlayerComponent {
 public:
-    /// The cat has woken up and stands again.
-    static inline Engine::Event<> awakeEndEvent;
+    static void Describe(Engine::TypeBuilder<PlayerSleepController>&) { }
+
+    void Initialize() override { }
+    bool CanSleep() const { return false; }
+    bool ReadyToAutoSleep() const { return false; }
+    void Sleep(std::function<void()> endCallback) { static_cast<void>(endCallback); }
 };

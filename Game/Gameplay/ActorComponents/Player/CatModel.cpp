@@ -1,0 +1,8 @@
+#include "Game/Gameplay/ActorComponents/Player/CatModel.h"
+
+void CatModel::Describe(Engine::TypeBuilder<CatModel>& type)
+{
+    type.Field("animator", &CatModel::animator);
+    type.Field("pickSlot", &CatModel::pickSlot);
+    type.Field("mouthDrinkPos", &CatModel::mouthDrinkPos);
+}

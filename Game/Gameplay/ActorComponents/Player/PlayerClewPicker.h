@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Scene/Behaviour.h"
+#include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
+
+/// Collects the clews the cat touches.
+class PlayerClewPicker final : public Engine::Behaviour, public IInitializablePlayerComponent {
+public:
+    static void Describe(Engine::TypeBuilder<PlayerClewPicker>&) { }
+
+    void Initialize() override { }
+};

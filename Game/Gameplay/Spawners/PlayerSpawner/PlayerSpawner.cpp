@@ -1,0 +1,123 @@
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+
+#include <vector>
+
+#include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/RaycastHit.h"
+#include "Engine/Scene/Find.h"
+#include "Engine/Scene/Instantiate.h"
+#include "Game/Gameplay/ActorComponents/ActorPicker.h"
+#include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerEating.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
+#include "Game/Kestrum/Attributes/PostfixAttribute.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
+#include "Game/Kestrum/Other/Layers.h"
+#include "Game/System/Managers/PlayerManager.h"
+#include "Game/System/Managers/Save/SaveManager.h"
+#include "Game/System/OutOfBoundsHandler.h"
+
+namespace {
+
+constexpr float groundRayLength = 1000;
+
+} // namespace
+
+void PlayerSpawner::Describe(Engine::TypeBuilder<PlayerSpawner>& type)
+{
+    type.Field("playerTemplate", &PlayerSpawner::playerTemplate);
+    type.Field("spawnPoint", &PlayerSpawner::spawnPoint);
+    type.Field("spawnedObjsParent", &PlayerSpawner::spawnedObjsParent);
+    type.Field(
+        "waitBeforeBlocking", &PlayerSpawner::waitBeforeBlocking, PostfixAttribute(PostfixAttribute::Id::Seconds));
+    type.Field("blockingDuration", &PlayerSpawner::blockingDuration, PostfixAttribute(PostfixAttribute::Id::Seconds));
+    type.Field(
+        "unblockingDuration", &PlayerSpawner::unblockingDuration, PostfixAttribute(PostfixAttribute::Id::Seconds));
+    type.Field("IsRespawing", &PlayerSpawner::isRespawing, ReadonlyInspectorAttribute {});
+}
+
+Engine::Ref<PlayerBrain> PlayerSpawner::PlayerInstance() { return playerInstance; }
+
+bool PlayerSpawner::IsPlayerSpawned() { return static_cast<bool>(playerInstance); }
+
+void PlayerSpawner::OnInit()
+{
+    if (Engine::Ref<PlayerSpawnPoint> point = Engine::FindObjectOfType<PlayerSpawnPoint>())
+        spawnPoint = Engine::Ref<Engine::Object>(&point->Object());
+    Spawn();
+}
+
+Engine::Vector3 PlayerSpawner::GroundUnderSpawnPoint() const
+{
+    Engine::RaycastHit hit;
+    Engine::Physics::Raycast(spawnPoint->Transform().Position(), Engine::Vector3::Down(), hit, groundRayLength,
+        Engine::PhysicsLayers::MaskOf(Kestrum::Layers::ColliderLayer()), Engine::QueryTriggers::Ignore);
+    return hit.point;
+}
+
+void PlayerSpawner::Spawn()
+{
+    if (IsPlayerSpawned())
+        return;
+    // The cat's tuning lives in the menu scene; the game scene opened on its own has no cat.
+    if (!PlayerManager::Instance()) {
+        Engine::Log::Warning("No PlayerManager is loaded: the cat is not spawned");
+        return;
+    }
+    if (!spawnPoint || !playerTemplate) {
+        Engine::Log::Error("The game scene has no player spawn point or no player template: the cat cannot be spawned");
+        return;
+    }
+    Engine::Ref<Engine::Object> cat = Engine::Instantiate(
+        *playerTemplate, GroundUnderSpawnPoint(), spawnPoint->Transform().Rotation(), spawnedObjsParent.Get());
+    playerInstance = cat->GetComponent<PlayerBrain>();
+
+    // The list is taken before any set-up, which may move objects out of the cat.
+    std::vector<IInitializablePlayerComponent*> initializables;
+    for (const Engine::Ref<Engine::Component>& component : cat->GetComponentsInChildren<Engine::Component>(true))
+        if (auto* initializable = dynamic_cast<IInitializablePlayerComponent*>(component.Get()))
+            initializables.push_back(initializable);
+    for (IInitializablePlayerComponent* initializable : initializables)
+        initializable->Initialize();
+
+    playerInstance->PlayerCombat()->changeLifeStateEvent.Add(this, &PlayerSpawner::OnPlayerChangeLifeState);
+    if (Engine::Ref<OutOfBoundsHandler> rescue = Engine::FindObjectOfType<OutOfBoundsHandler>())
+        rescue->SetPlayerCharacterController(cat->GetComponent<Engine::CharacterController>());
+    spawnPlayerEvent.Raise();
+}
+
+void PlayerSpawner::OnPlayerChangeLifeState(ActorCombat::LifeState state)
+{
+    if (state == ActorCombat::LifeState::Dead)
+        StartRoutine(Respawn());
+}
+
+Engine::Routine PlayerSpawner::Respawn()
+{
+    isRespawing = true;
+    playerInstance->PlayerPicker()->Drop(false);
+    co_await Engine::WaitRealSeconds(waitBeforeBlocking);
+
+    startBlockingGameEvent.Raise(blockingDuration);
+    co_await Engine::WaitRealSeconds(blockingDuration);
+
+    beforeRespawnPlayerEvent.Raise();
+    if (Engine::Ref<PlayerBrain> player = playerInstance) {
+        player->PlayerMovement()->Teleport(
+            GroundUnderSpawnPoint(), spawnPoint->Transform().Rotation(), true, true, true);
+        player->PlayerEating()->Respawn();
+        player->PlayerPicker()->Respawn();
+        player->PlayerCombat()->Respawn();
+    }
+    respawnPlayerEvent.Raise();
+    if (Engine::Ref<SaveManager> save = SaveManager::Instance())
+        save->SaveToLocal();
+
+    startUnblockingGameEvent.Raise(unblockingDuration);
+    co_await Engine::WaitRealSeconds(unblockingDuration);
+    isRespawing = false;
+}
