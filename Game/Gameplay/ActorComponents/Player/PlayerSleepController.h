@@ -2,12 +2,17 @@
 
 #include <functional>
 
+#include "Engine/Core/Event.h"
+
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
 
 /// The cat's sleep, the game's checkpoint.
 class PlayerSleepController final : public Engine::Behaviour, public IInitializablePlayerComponent {
 public:
+    /// The end of a wake-up: the skippable advert countdown may start at the first one.
+    static inline Engine::Event<> awakeEndEvent;
+
     static void Describe(Engine::TypeBuilder<PlayerSleepController>&) { }
 
     void Initialize() override { }

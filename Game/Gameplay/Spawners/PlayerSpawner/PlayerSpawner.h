@@ -35,6 +35,8 @@ public:
     static Engine::Ref<PlayerBrain> PlayerInstance();
     /// A cat exists: a destroyed one counts as absent.
     static bool IsPlayerSpawned();
+    /// Names a cat that was placed without the spawner, as tests and tools do.
+    static void SetPlayerInstance(Engine::Ref<PlayerBrain> cat) { playerInstance = cat; }
 
     Engine::Ref<Engine::Transform> SpawnedObjsParent() const { return spawnedObjsParent; }
     bool IsRespawing() const { return isRespawing; }

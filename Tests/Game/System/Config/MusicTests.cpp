@@ -90,8 +90,11 @@ protected:
         Engine::TypeOf<PlayerBrain>();
         Engine::TypeOf<PlayerCombat>();
         LoadScene("Game", R"({"name": "Game", "buildIndex": 1, "objects": [{"name": "Cat",
-            "components": [{"type": "PlayerBrain", "playerCombat": "@Cat:PlayerCombat"}, {"type": "PlayerCombat"}]}]})");
-        PlayerSpawner::SetPlayerInstance(Engine::FindObjectOfType<PlayerBrain>());
+            "components": [{"type": "PlayerBrain"}, {"type": "PlayerCombat"}]}]})");
+        // The spawner's set-up pass: the brain finds its sibling components first.
+        const Engine::Ref<PlayerBrain> brain = Engine::FindObjectOfType<PlayerBrain>();
+        brain->Initialize();
+        PlayerSpawner::SetPlayerInstance(brain);
         return Engine::FindObjectOfType<PlayerCombat>();
     }
 
