@@ -61,10 +61,6 @@ Object* Object::ParentObject() const
     return parent ? &parent->Object() : nullptr;
 }
 
-int Object::ChildObjectCount() const { return transform ? transform->ChildCount() : 0; }
-
-Object& Object::ChildObject(int index) const { return transform->GetChild(index).Object(); }
-
 void Object::RecomputeActive()
 {
     const Object* parent = ParentObject();

@@ -122,9 +122,6 @@ private:
 
     Component* Attach(std::unique_ptr<Component> component);
     Object* ParentObject() const;
-    /// Children in sibling order; out of line, so that this header needs Transform only declared.
-    int ChildObjectCount() const;
-    Object& ChildObject(int index) const;
     /// Calls visit on self and descendants, depth first, while it returns true.
     template<class F> bool VisitSubtree(bool includeInactive, const F& visit) const;
     template<class T> void AppendComponents(std::vector<Ref<T>>& out) const
@@ -190,8 +187,9 @@ template<class F> bool Engine::Object::VisitSubtree(bool includeInactive, const 
         return true;
     if (!visit(*this))
         return false;
-    for (int i = 0; i < ChildObjectCount(); ++i)
-        if (!ChildObject(i).VisitSubtree(includeInactive, visit))
+    const Engine::Transform& own = *transform;
+    for (int i = 0; i < own.ChildCount(); ++i)
+        if (!own.GetChild(i).Object().VisitSubtree(includeInactive, visit))
             return false;
     return true;
 }
