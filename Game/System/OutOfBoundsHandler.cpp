@@ -11,8 +11,6 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
-#include "Game/Kestrum/Attributes/PostfixAttribute.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 
 namespace {
 
@@ -27,12 +25,10 @@ void OutOfBoundsHandler::Describe(Engine::TypeBuilder<OutOfBoundsHandler>& type)
     type.Enum<State>(
         "State", {{State::None, "None"}, {State::Blocking, "Blocking"}, {State::Unblocking, "Unblocking"}});
     type.Field("outOfBoundsY", &OutOfBoundsHandler::outOfBoundsY);
-    type.Field(
-        "blockingDuration", &OutOfBoundsHandler::blockingDuration, PostfixAttribute(PostfixAttribute::Id::Seconds));
-    type.Field(
-        "unblockingDuration", &OutOfBoundsHandler::unblockingDuration, PostfixAttribute(PostfixAttribute::Id::Seconds));
+    type.Field("blockingDuration", &OutOfBoundsHandler::blockingDuration);
+    type.Field("unblockingDuration", &OutOfBoundsHandler::unblockingDuration);
     type.Field("playerCharacterController", &OutOfBoundsHandler::playerCharacterController);
-    type.Field("curState", &OutOfBoundsHandler::curState, ReadonlyInspectorAttribute {});
+    type.Field("curState", &OutOfBoundsHandler::curState);
 }
 
 void OutOfBoundsHandler::OnBegin()

@@ -14,7 +14,6 @@
 #include "Engine/Serialization/NrbfReader.h"
 #include "Engine/Serialization/NrbfWriter.h"
 #include "Engine/Services/Services.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/System/Managers/Managers.h"
 #include "Game/System/Managers/Save/SaveAttribute.h"
 
@@ -24,10 +23,10 @@ void SaveManager::Describe(Engine::TypeBuilder<SaveManager>& type)
 {
     type.Field("log", &SaveManager::log);
     type.Field("_autoClearSave", &SaveManager::_autoClearSave);
-    type.Field("saveDisabled", &SaveManager::saveDisabled, ReadonlyInspectorAttribute {});
+    type.Field("saveDisabled", &SaveManager::saveDisabled);
     type.Field("saveFileName", &SaveManager::saveFileName);
     type.Field("cloudSaveFrequency", &SaveManager::cloudSaveFrequency);
-    type.Field("curSaveFileNumber", &SaveManager::curSaveFileNumber, ReadonlyInspectorAttribute {});
+    type.Field("curSaveFileNumber", &SaveManager::curSaveFileNumber);
     type.Field("lastCloudSave", &SaveManager::lastCloudSave, SaveAttribute {});
     type.Property("GameTime", &SaveManager::GameTime, nullptr);
     type.Property("IsDataLoaded", &SaveManager::IsDataLoaded, nullptr);
