@@ -65,7 +65,8 @@ void Baker::PlanCreature(const fs::path& file, std::vector<BakeJob>& jobs) const
 {
     auto recipe = std::make_shared<const CreatureRecipe>(CreatureRecipe::Read(Recipe::Load(file)));
     // Read every clip now, so a fault in the motion is reported while planning.
-    Animator(*recipe, CreatureModel::AgeSkeleton(*recipe, recipe->ages.front())).Clips();
+    if (recipe->animated)
+        Animator(*recipe, CreatureModel::AgeSkeleton(*recipe, recipe->ages.front())).Clips();
     const fs::path models = output / "Models" / recipe->name;
     const fs::path sheets = output / "Sheets" / recipe->name;
     std::vector<fs::path> inputs {file};
@@ -73,20 +74,24 @@ void Baker::PlanCreature(const fs::path& file, std::vector<BakeJob>& jobs) const
         inputs.push_back(tool);
     for (size_t a = 0; a < recipe->ages.size(); ++a) {
         for (size_t c = 0; c < recipe->coats.size(); ++c) {
-            const std::string name = recipe->name + "." + recipe->coats[c].name + "." + recipe->ages[a].name;
+            const std::string& age = recipe->ages[a].name;
+            const std::string name = recipe->name + "." + recipe->coats[c].name + (age.empty() ? "" : "." + age);
             const fs::path glb = models / (name + ".glb");
             const fs::path sheet = sheets / (name + ".png");
-            jobs.push_back({name, inputs, {glb, sheet}, [recipe, a, c, glb, sheet] {
-                                const Model model = CreatureModel::Build(*recipe, recipe->coats[c], recipe->ages[a]);
-                                const std::vector<Clip> clips = Animator(*recipe, model.skeleton).Clips();
-                                WriteFile(glb, GlbWriter::Write(model, clips));
-                                const auto stand = std::find_if(
-                                    clips.begin(), clips.end(), [](const Clip& clip) { return clip.name == "Stand"; });
-                                const Pose pose
-                                    = stand != clips.end() ? stand->frames.front() : model.skeleton.RestPose();
-                                WriteFile(sheet, ContactSheet::Views(model, pose, sheetCell).EncodePng());
-                            }});
+            jobs.push_back(
+                {name, inputs, {glb, sheet}, [recipe, a, c, glb, sheet] {
+                     const Model model = CreatureModel::Build(*recipe, recipe->coats[c], recipe->ages[a]);
+                     const std::vector<Clip> clips
+                         = recipe->animated ? Animator(*recipe, model.skeleton).Clips() : std::vector<Clip> {};
+                     WriteFile(glb, GlbWriter::Write(model, clips));
+                     const auto stand = std::find_if(
+                         clips.begin(), clips.end(), [](const Clip& clip) { return clip.name == "Stand"; });
+                     const Pose pose = stand != clips.end() ? stand->frames.front() : model.skeleton.RestPose();
+                     WriteFile(sheet, ContactSheet::Views(model, pose, sheetCell).EncodePng());
+                 }});
         }
+        if (!recipe->animated)
+            continue;
         const std::string name = recipe->name + "." + recipe->ages[a].name + ".Clips";
         const fs::path sheet = sheets / (name + ".png");
         jobs.push_back({name, inputs, {sheet}, [recipe, a, sheet] {
@@ -106,7 +111,7 @@ std::vector<BakeJob> Baker::Plan(std::vector<std::string>& errors) const
         try {
             const Recipe recipe = Recipe::Load(file);
             const std::string kind = recipe.Root()["kind"].String();
-            if (kind != "creature")
+            if (kind != "creature" && kind != "thing")
                 recipe.Root()["kind"].Fail("unknown kind \"" + kind + "\"");
             PlanCreature(file, jobs);
         } catch (const std::exception& error) {

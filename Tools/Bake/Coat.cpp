@@ -108,6 +108,16 @@ Color Coat::Evaluate(const CoatPoint& point) const
     return BodyColour(point);
 }
 
+Color Coat::Emission(const CoatPoint& point) const
+{
+    if (point.part == CoatPoint::Part::Eye) {
+        // The iris and pupil glow; the dark rim stays dark so the eye keeps its shape.
+        const float iris = Smooth(0.42f, 0.55f, point.eyeDirection.z);
+        return Scaled(Mix(eyes, Color(1, 1, 0.85f), 0.25f), glow * iris);
+    }
+    return shine > 0 ? Scaled(Evaluate(point), shine) : Color(0, 0, 0);
+}
+
 Color Coat::EyeColour(const CoatPoint& point) const
 {
     const Vector3 d = point.eyeDirection;
@@ -235,7 +245,8 @@ Color Coat::BodyColour(const CoatPoint& point) const
     const Vector3 p = point.position;
     Color c = Mix(base, belly, Smooth(0.0f, -0.7f, point.normal.y) * (1 - point.regions.tail));
     c = Scaled(c, 1 + 0.035f * Noise(p * 3.0f, 1));
-    c = Mix(c, mark, PatternAmount(point));
+    c = Mix(c, point.paint, point.painted);
+    c = Mix(c, mark, PatternAmount(point) * (1 - point.painted));
     c = Mix(c, points, PointAmount(point));
     c = Mix(c, white, WhiteAmount(point));
     // The inside of the ear faces forward and sits within its rim.

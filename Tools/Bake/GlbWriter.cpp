@@ -129,17 +129,29 @@ void WriteMesh(Document& doc, const Model& model)
     doc.gltf["meshes"] = json::array({{{"name", model.name},
         {"primitives", json::array({{{"attributes", attributes}, {"indices", indexAccessor}, {"material", 0}}})}}});
 
-    const std::vector<uint8_t> png = model.texture.EncodePng();
-    doc.gltf["images"]
-        = json::array({{{"bufferView", doc.View(png.data(), png.size(), 0)}, {"mimeType", "image/png"}}});
+    doc.gltf["images"] = json::array();
+    doc.gltf["textures"] = json::array();
+    auto image = [&](const Image& picture) {
+        const std::vector<uint8_t> png = picture.EncodePng();
+        doc.gltf["images"].push_back({{"bufferView", doc.View(png.data(), png.size(), 0)}, {"mimeType", "image/png"}});
+        const int index = static_cast<int>(doc.gltf["textures"].size());
+        doc.gltf["textures"].push_back({{"sampler", 0}, {"source", index}});
+        return index;
+    };
+    const int base = image(model.texture);
+    const int light = model.emissive.width > 0 ? image(model.emissive) : -1;
     doc.gltf["samplers"]
         = json::array({{{"magFilter", 9729}, {"minFilter", 9987}, {"wrapS", 33071}, {"wrapT", 33071}}});
-    doc.gltf["textures"] = json::array({{{"sampler", 0}, {"source", 0}}});
     auto material = [&](const char* name, Engine::Color shade) {
-        return json {{"name", name},
+        json m = {{"name", name},
             {"pbrMetallicRoughness",
-                {{"baseColorTexture", {{"index", 0}}}, {"baseColorFactor", {shade.r, shade.g, shade.b, 1.0f}},
+                {{"baseColorTexture", {{"index", base}}}, {"baseColorFactor", {shade.r, shade.g, shade.b, 1.0f}},
                     {"metallicFactor", 0.0f}, {"roughnessFactor", 0.85f}}}};
+        if (light >= 0) {
+            m["emissiveTexture"] = {{"index", light}};
+            m["emissiveFactor"] = {1.0f, 1.0f, 1.0f};
+        }
+        return m;
     };
     doc.gltf["materials"]
         = json::array({material("Male", model.coat.maleShade), material("Female", model.coat.femaleShade)});
