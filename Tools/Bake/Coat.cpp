@@ -173,6 +173,8 @@ float Coat::PatternAmount(const CoatPoint& point) const
         const float grain = Smooth(0.4f, 0.8f, fine) * (0.12f + 0.3f * top);
         return std::max({grain, spine * 0.7f, r.tail * Smooth(0.7f, 0.9f, point.tailLength / 2.2f)});
     }
+    case Pattern::Rings:
+        return r.tail * Smooth(-0.2f, 0.2f, std::sin(point.tailLength * 1.6f * scale * 6.2832f));
     case Pattern::Shaded: {
         // Dark tips on the back and the top of the head and tail, fading to pale below.
         const float fine = 0.5f + 0.5f * Noise(p * 20.0f, 3);

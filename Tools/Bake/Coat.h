@@ -46,7 +46,8 @@ struct Coat {
         Spots,
         Rosettes,
         Ticked,
-        Shaded
+        Shaded,
+        Rings ///< Bands round the tail only.
     };
     std::string name;
     Pattern pattern = Pattern::Solid;

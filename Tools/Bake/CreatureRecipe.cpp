@@ -122,7 +122,8 @@ Coat::Pattern ReadPattern(const RecipeNode& node)
     const std::string name = node.String();
     static const std::pair<const char*, Coat::Pattern> names[] = {{"solid", Coat::Pattern::Solid},
         {"stripes", Coat::Pattern::Stripes}, {"spots", Coat::Pattern::Spots}, {"rosettes", Coat::Pattern::Rosettes},
-        {"ticked", Coat::Pattern::Ticked}, {"shaded", Coat::Pattern::Shaded}};
+        {"ticked", Coat::Pattern::Ticked}, {"shaded", Coat::Pattern::Shaded},
+        {"rings", Coat::Pattern::Rings}};
     for (const auto& [text, pattern] : names)
         if (name == text)
             return pattern;
