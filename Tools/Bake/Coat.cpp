@@ -175,6 +175,21 @@ float Coat::PatternAmount(const CoatPoint& point) const
     }
     case Pattern::Rings:
         return r.tail * Smooth(-0.2f, 0.2f, std::sin(point.tailLength * 1.6f * scale * 6.2832f));
+    case Pattern::Yarn: {
+        // Strands lie in bands about three tilted axes through the ball's centre; where one family
+        // runs edge on, the next shows.
+        const Vector3 axes[] = {Vector3(0.9f, 0.3f, 0.2f).Normalized(), Vector3(-0.2f, 0.8f, 0.5f).Normalized(),
+            Vector3(0.3f, -0.4f, 0.85f).Normalized()};
+        const Vector3 d = (p - centre).Normalized();
+        float strands = 0;
+        for (size_t i = 0; i < 3; ++i) {
+            const float along = std::asin(std::clamp(Vector3::Dot(d, axes[i]), -1.0f, 1.0f));
+            const float band = Line(std::fmod(along * 7 * scale + 10.0f, 1.0f) - 0.5f, 0.22f);
+            const float facing = 1 - std::fabs(Vector3::Dot(d, axes[(i + 1) % 3]));
+            strands = std::max(strands, band * facing);
+        }
+        return strands;
+    }
     case Pattern::Shaded: {
         // Dark tips on the back and the top of the head and tail, fading to pale below.
         const float fine = 0.5f + 0.5f * Noise(p * 20.0f, 3);

@@ -47,7 +47,8 @@ struct Coat {
         Rosettes,
         Ticked,
         Shaded,
-        Rings ///< Bands round the tail only.
+        Rings, ///< Bands round the tail only.
+        Yarn   ///< Strands wound round a ball in three directions.
     };
     std::string name;
     Pattern pattern = Pattern::Solid;
@@ -63,6 +64,7 @@ struct Coat {
     bool pointed = false;
     std::vector<std::string> whites; ///< Any of "bib", "socks", "muzzle", "belly", "tailTip", "blaze".
     float markScale = 1;             ///< Pattern size; above 1 is bolder.
+    Engine::Vector3 centre;          ///< Where a wound pattern is centred, in model units.
     std::vector<std::string> builds; ///< Shape changes of the breed, by name.
     Engine::Color maleShade {1, 1, 1, 1};
     Engine::Color femaleShade {1, 1, 1, 1};

@@ -123,7 +123,7 @@ Coat::Pattern ReadPattern(const RecipeNode& node)
     static const std::pair<const char*, Coat::Pattern> names[] = {{"solid", Coat::Pattern::Solid},
         {"stripes", Coat::Pattern::Stripes}, {"spots", Coat::Pattern::Spots}, {"rosettes", Coat::Pattern::Rosettes},
         {"ticked", Coat::Pattern::Ticked}, {"shaded", Coat::Pattern::Shaded},
-        {"rings", Coat::Pattern::Rings}};
+        {"rings", Coat::Pattern::Rings}, {"yarn", Coat::Pattern::Yarn}};
     for (const auto& [text, pattern] : names)
         if (name == text)
             return pattern;
@@ -168,6 +168,8 @@ Coat ReadCoat(const RecipeNode& node, const Coat& defaults, const std::map<std::
     if (node.Has("whites"))
         coat.whites = node["whites"].Strings();
     coat.markScale = node.Number("markScale", 1);
+    if (node.Has("centre"))
+        coat.centre = node["centre"].Vec3();
     if (node.Has("paint"))
         ReadPaint(node["paint"], coat.paint);
     coat.glow = node.Number("glow", coat.glow);
