@@ -271,11 +271,13 @@ Clip Animator::Gait(const std::string& name, const RecipeNode& g) const
 
     // Whole frames per cycle keep the loop seamless; the clip's speed follows from them.
     const float cycle = std::fabs(stride / speed);
-    const int frames = std::max(8, static_cast<int>(std::lround(cycle * fps)));
+    // A short, quick stride needs more keys than the clip rate gives, or the paws drift between them.
+    const float rate = g.Number("fps", fps);
+    const int frames = std::max(8, static_cast<int>(std::lround(cycle * rate)));
     Clip clip;
     clip.name = name;
     clip.loop = true;
-    clip.fps = fps;
+    clip.fps = rate;
     clip.stride = stride * (speed < 0 ? -1.0f : 1.0f);
     const float travel = clip.stride * duty / scale; // distance a paw moves back while planted, adult units
     for (int f = 0; f <= frames; ++f) {

@@ -210,10 +210,11 @@ Body MakeBody(const CreatureRecipe& recipe, const Coat& coat)
 
 TriangleMesh Reduce(const TriangleMesh& mesh, size_t targetTriangles)
 {
-    std::vector<uint32_t> indices(mesh.indices.size());
+    std::vector<uint32_t> indices = mesh.indices;
     float error = 0.002f;
     size_t count = mesh.indices.size();
-    while (error < 0.2f) {
+    // A mesh already within its budget is kept whole; the simplifier refuses a target above its input.
+    while (error < 0.2f && targetTriangles * 3 < mesh.indices.size()) {
         count = meshopt_simplify(indices.data(), mesh.indices.data(), mesh.indices.size(), &mesh.positions[0].x,
             mesh.positions.size(), sizeof(Vector3), targetTriangles * 3, error, 0, nullptr);
         if (count <= targetTriangles * 3 + 30)

@@ -120,10 +120,10 @@ void ReadBones(const RecipeNode& list, Skeleton& skeleton)
 Coat::Pattern ReadPattern(const RecipeNode& node)
 {
     const std::string name = node.String();
-    static const std::pair<const char*, Coat::Pattern> names[] = {{"solid", Coat::Pattern::Solid},
-        {"stripes", Coat::Pattern::Stripes}, {"spots", Coat::Pattern::Spots}, {"rosettes", Coat::Pattern::Rosettes},
-        {"ticked", Coat::Pattern::Ticked}, {"shaded", Coat::Pattern::Shaded},
-        {"rings", Coat::Pattern::Rings}, {"yarn", Coat::Pattern::Yarn}};
+    static const std::pair<const char*, Coat::Pattern> names[]
+        = {{"solid", Coat::Pattern::Solid}, {"stripes", Coat::Pattern::Stripes}, {"spots", Coat::Pattern::Spots},
+            {"rosettes", Coat::Pattern::Rosettes}, {"ticked", Coat::Pattern::Ticked}, {"shaded", Coat::Pattern::Shaded},
+            {"rings", Coat::Pattern::Rings}, {"yarn", Coat::Pattern::Yarn}};
     for (const auto& [text, pattern] : names)
         if (name == text)
             return pattern;
@@ -303,9 +303,6 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     for (size_t i = 0; i < legs.Size(); ++i) {
         const RecipeNode node = legs[i];
         for (const bool right : {true, false}) {
-            // An unpaired leg (a name without *) is one leg, on the middle line.
-            if (!right && !Mirrored(node["name"].String()))
-                break;
             Leg leg {Side(node["name"].String(), right), Chain(node["bones"], creature.skeleton, right),
                 node.Number("bend", 1), node.Boolean("front", false), right};
             creature.legs.push_back(leg);
