@@ -38,8 +38,14 @@ int main(int argc, char** argv)
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
     try {
         cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return cli.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return cli.exit(version);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // One line, then a non-zero exit.
+        std::fprintf(stderr, "%s: %s (see --help)\n", "meadowpaw", error.what());
+        return error.get_exit_code() != 0 ? error.get_exit_code() : 2;
     }
 
     const auto exeFolder = std::filesystem::weakly_canonical(std::filesystem::path(argv[0])).parent_path();

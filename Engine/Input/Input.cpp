@@ -266,6 +266,8 @@ Vector2 Input::MousePosition() { return S().mouse; }
 
 void Input::SetTextFieldFocused(bool focused) { S().focused = focused; }
 bool Input::TextFieldFocused() { return S().focused; }
+const std::vector<Pointer>& Input::UnblockedPointers() { return S().pointers; }
+
 void Input::SetBlocked(bool blocked) { S().blocked = blocked; }
 bool Input::Blocked() { return S().blocked; }
 

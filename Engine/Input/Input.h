@@ -48,6 +48,8 @@ public:
 
     /// Fingers and the held mouse, in the order they went down.
     static const std::vector<Pointer>& Pointers();
+    /// The pointers even while input is blocked, for what blocks it (an advert card).
+    static const std::vector<Pointer>& UnblockedPointers();
     static Vector2 MousePosition();
 
     /// The canvas sets this while a text field has focus: keys typed there do not steer.

@@ -38,7 +38,7 @@ private:
     std::uint32_t vertexArray = 0;
     std::uint32_t vertexBuffer = 0;
     std::uint32_t indexBuffer = 0;
-    std::uint32_t white = 0; ///< A 1x1 white texture for batches without one.
+    std::uint32_t white = 0;      ///< A 1x1 white texture for batches without one.
     std::uint32_t generation = 0; ///< The context the names belong to.
     std::map<int, GpuTexture> textures;
 };

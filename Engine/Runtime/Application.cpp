@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "Engine/Animation/AnimatedModel.h"
+#include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioClipLibrary.h"
 #include "Engine/Audio/AudioSubsystem.h"
 #include "Engine/Audio/AudioSystem.h"
@@ -31,6 +34,7 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Runtime/CanvasBridge.h"
 #include "Engine/Runtime/EngineTypes.h"
+#include "Engine/Runtime/ServicesOverlay.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/World.h"
@@ -88,7 +92,9 @@ struct Application::Modules {
     InputSubsystem input;
     AudioSubsystem audio;
     NavigationSubsystem navigation;
+    AnimationSystem animation;
     CanvasBridge canvasBridge;
+    ServicesOverlay servicesOverlay;
     RenderSystem render;
 };
 
@@ -143,6 +149,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     RegisterEngineTypes();
     RegisterCanvasTypes();
     RegisterLocalisationTypes();
+    RegisterAnimationTypes();
     ContentLoader::SetContentRoot(options.contentDir);
     std::string textError;
     if (!Localisation::Instance().LoadFolder(std::filesystem::path(options.contentDir) / "Texts", &textError))
@@ -150,6 +157,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     SpriteLibrary::Instance().SetImageFolder(std::filesystem::path(options.assetsDir) / "Sprites");
     AudioClipLibrary::SetRoot(options.assetsDir);
     ModelLibrary::SetRoot(options.assetsDir);
+    AnimatedModel::SetAssetRoot(options.assetsDir);
     modules = std::make_unique<Modules>(clock, renderer.get());
     if (window && !modules->audio.OpenDevice())
         Log::Warning("No sound device: the game runs silently");
@@ -157,8 +165,10 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     world->AddSubsystem(modules->services, ServicesSubsystem::frameOrder);
     world->AddSubsystem(modules->input, InputSubsystem::frameOrder);
     world->AddSubsystem(modules->audio, AudioSubsystem::frameOrder);
+    world->AddSubsystem(modules->servicesOverlay, ServicesOverlay::frameOrder);
     world->AddSubsystem(modules->canvasBridge, CanvasBridge::inputOrder);
     world->AddSubsystem(modules->navigation, 50);
+    world->AddSubsystem(modules->animation, 60);
     world->AddSubsystem(CanvasSystem::Instance(), 90);
     world->AddSubsystem(modules->canvasBridge.DrawStage(), CanvasBridge::drawOrder);
     world->AddSubsystem(modules->render, 100);

@@ -10,7 +10,6 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/Object.h"
-#include "Engine/Scene/ParentConstraint.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/Transform.h"
@@ -250,7 +249,6 @@ void World::RunFrame()
     RoutineScheduler::Tick();
     profile.routines = Milliseconds() - start;
     ForSubsystems([](Subsystem& subsystem) { subsystem.AfterRoutines(); });
-    ParentConstraint::ApplyAll();
     start = Milliseconds();
     RunLateCallbacks();
     profile.scripts += Milliseconds() - start;

@@ -119,9 +119,14 @@ Engine::Object* PlayPath::FindTarget(const std::string& target)
                     return object;
     if (Engine::Ref<Engine::Object> found = Engine::FindObject(target))
         return found.Get();
-    for (Engine::Object* object : Engine::Detail::AllSceneObjects(true))
-        if (object->Name() == target)
+    // An inactive object, by name or by the tail of its path.
+    for (Engine::Object* object : Engine::Detail::AllSceneObjects(true)) {
+        const std::string path = object->Transform().Path();
+        if (object->Name() == target || path == target
+            || (path.size() > target.size() && path.compare(path.size() - target.size(), target.size(), target) == 0
+                && path[path.size() - target.size() - 1] == '/'))
             return object;
+    }
     return nullptr;
 }
 

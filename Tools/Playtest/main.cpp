@@ -11,6 +11,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Game/GameStartUp.h"
+#include "Tools/Playtest/Fixtures/FixtureTypes.h"
 #include "Tools/Playtest/PlayAllocations.h"
 #include "Tools/Playtest/PlayRunner.h"
 
@@ -49,8 +50,14 @@ int main(int argc, char** argv)
     cli.add_option("script", script, "The play script, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return cli.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return cli.exit(version);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // One line, then a non-zero exit.
+        std::fprintf(stderr, "%s: %s (see --help)\n", "playtest", error.what());
+        return error.get_exit_code() != 0 ? error.get_exit_code() : 2;
     }
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width <= 0
         || options.height <= 0) {
@@ -108,6 +115,7 @@ int main(int argc, char** argv)
         else
             application.Start([&](Engine::World& world) {
                 RegisterGameTypes();
+                RegisterFixtureTypes();
                 world.Scenes().LoadSceneFile(std::filesystem::absolute(scene).string(), 0);
             });
         // One frame has run before the first line.

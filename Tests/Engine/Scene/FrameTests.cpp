@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Scene/ParentConstraint.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/Transform.h"
 #include "SceneTestSupport.h"
@@ -138,39 +137,4 @@ TEST(Frame, OneSeedGivesOneSequence)
         EXPECT_NEAR(Engine::Random::OnUnitSphere().Magnitude(), 1.0f, 1e-5f);
     }
     EXPECT_EQ(Engine::Random::Range(5, 5), 5);
-}
-
-namespace {
-/// Turns and moves its object in the agents' and animators' stage.
-class Animating final : public Engine::Subsystem {
-public:
-    Engine::Transform* bone = nullptr;
-    void AfterRoutines() override
-    {
-        bone->SetLocalPosition(bone->LocalPosition() + Engine::Vector3(0, 1, 0));
-        bone->SetLocalRotation(Engine::Quaternion::Euler(0, 30, 0) * bone->LocalRotation());
-    }
-};
-} // namespace
-
-TEST(Frame, ParentConstraintFollowsTheAnimatedPoseInTheSameFrame)
-{
-    Animating animating;
-    SceneFixture fixture;
-    Ref<Object> body = Object::Create("Body");
-    body->Transform().SetPosition({2, 0, 0});
-    Ref<Object> hand = Object::Create("Hand", &body->Transform());
-    animating.bone = &hand->Transform();
-    fixture.world.AddSubsystem(animating);
-    Ref<Object> held = Object::Create("Held");
-    Ref<Engine::ParentConstraint> constraint = held->AddComponent<Engine::ParentConstraint>();
-    constraint->SetSource(Ref<Engine::Transform>(hand->Transform()));
-    fixture.Frames(3);
-    EXPECT_TRUE(held->Transform().Position().ExactlyEquals(hand->Transform().Position()));
-    EXPECT_TRUE(held->Transform().Rotation() == hand->Transform().Rotation());
-    EXPECT_EQ(held->Transform().Position(), Engine::Vector3(2, 3, 0));
-    constraint->SetEnabled(false);
-    fixture.Frames(1);
-    EXPECT_EQ(held->Transform().Position(), Engine::Vector3(2, 3, 0));
-    fixture.world.RemoveSubsystem(animating);
 }
