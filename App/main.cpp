@@ -27,6 +27,7 @@ void OnSignal(int) { Engine::Application::RequestQuitFromSignal(); }
 int main(int argc, char** argv)
 {
     Engine::ApplicationOptions options;
+    options.version = MEADOWPAW_VERSION;
     CLI::App cli {"Meadowpaw: you are a cat on an open map.", "meadowpaw"};
     cli.set_version_flag("--version", std::string("meadowpaw ") + MEADOWPAW_VERSION);
     cli.add_option("--data-dir", options.dataDir, "Folder for saves and settings (default: the user's data folder)");

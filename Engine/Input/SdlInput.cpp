@@ -31,6 +31,12 @@ KeyCode FromSdl(SDL_Keycode code)
     return it == others.end() ? KeyCode::None : it->second;
 }
 
+} // namespace
+
+KeyCode SdlInput::KeyFromSdlName(const std::string& name) { return FromSdl(SDL_GetKeyFromName(name.c_str())); }
+
+namespace {
+
 // Fingers get the smallest free number, as touch code expects ids that stay small.
 std::map<SDL_FingerID, int>& Fingers()
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "Engine/Input/KeyCode.h"
+
 union SDL_Event;
 
 namespace Engine {
@@ -11,6 +15,9 @@ public:
     /// True when the event was an input event. `width` and `height` are the window's size in pixels,
     /// for turning top-left mouse and normalised finger positions into bottom-left pixels.
     static bool Handle(const SDL_Event& event, int width, int height);
+    /// The key the window system calls by name ("Space", "Left Shift", "Up", "A"), ignoring case;
+    /// None for a name it does not know or a key the game has no code for.
+    static KeyCode KeyFromSdlName(const std::string& name);
 };
 
 } // namespace Engine

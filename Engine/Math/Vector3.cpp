@@ -56,8 +56,12 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
         return MoveTowards(current, target, maxLength);
     const float angle = Angle(current, target) * Deg2Rad;
     const float newLength = Engine::MoveTowards(currentLength, targetLength, maxLength);
-    if (angle <= maxRadians)
+    if (angle <= maxRadians) {
+        // Landing: exactly on the target when the length gets there too.
+        if (newLength == targetLength)
+            return target;
         return target.Normalized() * newLength;
+    }
     const Quaternion turn = Quaternion::FromToRotation(current, target);
     const Quaternion partial = Quaternion::Slerp(Quaternion::Identity(), turn, maxRadians / angle);
     return (partial * current).Normalized() * newLength;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Physics/Collider.h"
 
 namespace Engine {
@@ -16,6 +18,10 @@ protected:
     ColliderShape BuildShape() const override;
 
 private:
+    void OnCreate() override;
+
+    std::string heightmap; ///< Asset path of a baked height map, read when no field is given.
+    float heightScale = 1; ///< Multiplies the baked heights.
     std::shared_ptr<const HeightField> field;
 };
 

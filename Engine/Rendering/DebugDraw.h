@@ -19,6 +19,13 @@ public:
         Color color;
     };
 
+    /// The debug pass of the running game (none before rendering starts). Shapes given to it are
+    /// drawn only while the pass is switched on; the play-test driver switches it for a picture.
+    static DebugDraw* Current() { return current; }
+    static void SetCurrent(DebugDraw* value) { current = value; }
+    static bool Enabled() { return enabled; }
+    static void SetEnabled(bool value) { enabled = value; }
+
     void SetColor(Color value) { color = value; }
     Color GetColor() const { return color; }
     /// The space the next shapes are given in; identity is world space.
@@ -41,6 +48,9 @@ public:
     void Clear();
 
 private:
+    static inline DebugDraw* current = nullptr;
+    static inline bool enabled = false;
+
     Color color = Color::White();
     Matrix4x4 matrix;
     std::vector<Shape> shapes;

@@ -12,14 +12,24 @@ namespace Engine {
 RenderSystem::RenderSystem(Renderer* renderer_)
     : renderer(renderer_)
 {
+    DebugDraw::SetCurrent(&Debug());
     if (renderer)
         Camera::SetPixelSize(renderer->RenderWidth(), renderer->RenderHeight());
+}
+
+RenderSystem::~RenderSystem()
+{
+    if (DebugDraw::Current() == &Debug())
+        DebugDraw::SetCurrent(nullptr);
 }
 
 DebugDraw& RenderSystem::Debug() { return renderer ? renderer->Debug() : headlessDebug; }
 
 void RenderSystem::Present()
 {
+    DebugDraw::SetCurrent(&Debug());
+    if (!DebugDraw::Enabled())
+        Debug().Clear();
     if (renderer)
         Camera::SetPixelSize(renderer->RenderWidth(), renderer->RenderHeight());
     UpdateVisibility();

@@ -18,6 +18,9 @@ class RenderSystem final : public Subsystem {
 public:
     /// renderer may be null for a headless run; the system does not own it.
     explicit RenderSystem(Renderer* renderer = nullptr);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
 
     void Present() override;
 

@@ -1,6 +1,9 @@
 #include "Engine/Rendering/Terrain.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Scene/AssetFolder.h"
+#include "Engine/Scene/HeightMap.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Engine {
@@ -9,6 +12,41 @@ void Terrain::Describe(TypeBuilder<Terrain>& type)
 {
     type.Field("size", &Terrain::size);
     type.Field("samples", &Terrain::samples);
+    type.Field("heightmap", &Terrain::heightmap);
+    type.Field("splatmap", &Terrain::splatmap);
+    type.Field("heightScale", &Terrain::heightScale);
+}
+
+void Terrain::OnCreate()
+{
+    if (!data && !heightmap.empty())
+        LoadBaked();
+}
+
+void Terrain::LoadBaked()
+{
+    HeightMap baked;
+    std::string error;
+    try {
+        if (!HeightMap::Read(AssetFolder::Resolve(heightmap), baked, error)) {
+            Log::Error("Terrain: {}", error);
+            return;
+        }
+        auto loaded = std::make_shared<TerrainData>(baked.columns, baked.rows, baked.size);
+        for (int z = 0; z < baked.rows; ++z)
+            for (int x = 0; x < baked.columns; ++x)
+                loaded->SetSampleHeight(x, z, baked.Sample(x, z) * heightScale);
+        if (!splatmap.empty()) {
+            Bitmap splat;
+            if (splat.Load(AssetFolder::Resolve(splatmap).string(), error))
+                loaded->Splat() = std::move(splat);
+            else
+                Log::Error("Terrain: {}", error);
+        }
+        SetData(std::move(loaded));
+    } catch (const std::exception& failure) {
+        Log::Error("Terrain: {}", failure.what());
+    }
 }
 
 const TerrainData& Terrain::Data() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Rendering/Material.h"
@@ -33,6 +34,13 @@ public:
     void Submit(Renderer& renderer) override;
 
 private:
+    void OnCreate() override;
+    /// Reads the baked height and splat maps named by the fields.
+    void LoadBaked();
+
+    std::string heightmap;       ///< Asset path of a baked height map; empty for a flat grid.
+    std::string splatmap;        ///< Asset path of a splat picture, rows from z = 0; any size.
+    float heightScale = 1;       ///< Multiplies the baked heights.
     Vector2 size = {1000, 1000}; ///< Units, used until data is given.
     int samples = 257;           ///< Heights per side of a flat default grid.
     mutable std::shared_ptr<TerrainData> data;

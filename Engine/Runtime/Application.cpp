@@ -35,6 +35,7 @@
 #include "Engine/Runtime/CanvasBridge.h"
 #include "Engine/Runtime/EngineTypes.h"
 #include "Engine/Runtime/ServicesOverlay.h"
+#include "Engine/Scene/AssetFolder.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Subsystem.h"
 #include "Engine/Scene/World.h"
@@ -107,6 +108,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir))
         throw Error("the baked assets are missing: " + options.assetsDir + " (build the game first)");
 
+    Device::SetAppVersion(options.version);
     Device::SetClock(&clock);
     Device::SetWallClock(&wallClock);
     const std::string dataDir = options.dataDir.empty() ? DataFolder::DefaultPath("meadowpaw") : options.dataDir;
@@ -158,6 +160,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     AudioClipLibrary::SetRoot(options.assetsDir);
     ModelLibrary::SetRoot(options.assetsDir);
     AnimatedModel::SetAssetRoot(options.assetsDir);
+    AssetFolder::SetRoot(options.assetsDir);
     modules = std::make_unique<Modules>(clock, renderer.get());
     if (window && !modules->audio.OpenDevice())
         Log::Warning("No sound device: the game runs silently");
@@ -201,6 +204,22 @@ bool Application::SaveScreenshot(const std::string& path)
     if (!renderer)
         return false;
     return renderer->ReadPixels().SavePng(path);
+}
+
+Application::FrameCosts Application::LastFrameCosts() const
+{
+    FrameCosts costs;
+    const World::FrameProfile& profile = world->LastFrameProfile();
+    costs.scripts = profile.scripts;
+    costs.routines = profile.routines;
+    costs.physics = profile.physics;
+    costs.navigation = world->SubsystemMilliseconds(modules->navigation);
+    costs.animation = world->SubsystemMilliseconds(modules->animation);
+    costs.canvas
+        = world->SubsystemMilliseconds(CanvasSystem::Instance()) + world->SubsystemMilliseconds(modules->canvasBridge);
+    costs.drawing = world->SubsystemMilliseconds(modules->render)
+        + world->SubsystemMilliseconds(modules->canvasBridge.DrawStage()) + lastPresentMs;
+    return costs;
 }
 
 int Application::LastDrawCalls() const
@@ -279,9 +298,12 @@ bool Application::Frame()
     if (quitting)
         return false;
     world->RunFrame();
+    lastPresentMs = 0;
     if (window && drawing) {
+        const auto start = std::chrono::steady_clock::now();
         renderer->Present(window->Width(), window->Height());
         window->Present();
+        lastPresentMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     return !quitting;
 }

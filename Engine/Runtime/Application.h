@@ -47,6 +47,17 @@ public:
     bool Drawing() const { return drawing; }
     /// The last drawn frame as an RGBA PNG; false without a window or when the file cannot be written.
     bool SaveScreenshot(const std::string& path);
+    /// Real milliseconds the last frame spent in each part, for the play-test driver's statistics.
+    struct FrameCosts {
+        double scripts = 0;
+        double routines = 0;
+        double physics = 0;
+        double navigation = 0;
+        double animation = 0;
+        double canvas = 0;  ///< Layout, hit tests and draw lists.
+        double drawing = 0; ///< Visibility and drawing, and handing the canvases to the renderer.
+    };
+    FrameCosts LastFrameCosts() const;
     /// Render statistics of the last drawn frame: draw calls and triangles.
     int LastDrawCalls() const;
     int LastTriangles() const;
@@ -74,6 +85,7 @@ private:
     std::unique_ptr<World> world;
     std::unique_ptr<PhysicsSystem> physics;
     bool drawing = true;
+    double lastPresentMs = 0; ///< Showing the last frame in the window.
     bool minimised = false;
     bool quitting = false;
 };

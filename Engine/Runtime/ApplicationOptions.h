@@ -9,6 +9,7 @@ namespace Engine {
 /// both fill this.
 struct ApplicationOptions {
     std::string title = "Meadowpaw";
+    std::string version = "0.0.0";      ///< The application's version, as the device reports it.
     std::string dataDir;                ///< Saves and settings; empty: the user's data folder.
     std::string servicesMode = "local"; ///< "local", "offline" or "failing".
     std::string servicesDir;            ///< The local game-services profile; empty: a subfolder of dataDir.

@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/TypeBuilder.h"
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshFile.h"
 #include "Engine/Navigation/NavMeshObstacle.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
@@ -16,6 +17,7 @@
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/ParticleSystem.h"
+#include "Engine/Rendering/Scenery.h"
 #include "Engine/Rendering/SkinnedRenderer.h"
 #include "Engine/Rendering/StaticRenderer.h"
 #include "Engine/Rendering/Terrain.h"
@@ -31,6 +33,7 @@ void RegisterEngineTypes()
     TypeOf<AudioSource>();
     TypeOf<NavMeshAgent>();
     TypeOf<NavMeshObstacle>();
+    TypeOf<NavMeshFile>();
     TypeOf<BoxCollider>();
     TypeOf<CapsuleCollider>();
     TypeOf<CharacterController>();
@@ -44,6 +47,7 @@ void RegisterEngineTypes()
     TypeOf<ParticleSystem>();
     TypeOf<SkinnedRenderer>();
     TypeOf<StaticRenderer>();
+    TypeOf<Scenery>();
     TypeOf<Terrain>();
     TypeOf<Water>();
 }

@@ -73,3 +73,7 @@ template<BehaviourType T> struct AutoBase<T> {
 };
 
 } // namespace Engine
+
+// Component's search templates are defined with Object: bringing it in here lets every behaviour use
+// them with this header alone.
+#include "Engine/Scene/Object.h"

@@ -63,7 +63,3 @@ template<ComponentType T> struct AutoBase<T> {
 };
 
 } // namespace Engine
-
-// The search templates above are defined with Object; bringing it in here lets every component use
-// them with Component.h alone.
-#include "Engine/Scene/Object.h"

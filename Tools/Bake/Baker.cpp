@@ -10,6 +10,7 @@
 #include "Tools/Bake/ContactSheet.h"
 #include "Tools/Bake/CreatureModel.h"
 #include "Tools/Bake/GlbWriter.h"
+#include "Tools/Bake/SoundJobs.h"
 
 namespace Bake {
 
@@ -111,13 +112,20 @@ std::vector<BakeJob> Baker::Plan(std::vector<std::string>& errors) const
         try {
             const Recipe recipe = Recipe::Load(file);
             const std::string kind = recipe.Root()["kind"].String();
-            if (kind != "creature" && kind != "thing")
+            if (kind == "creature" || kind == "thing")
+                PlanCreature(file, jobs);
+            else if (kind == "props")
+                PlanProps(file, jobs);
+            else if (kind == "map")
+                PlanMap(recipe, file, jobs);
+            else
                 recipe.Root()["kind"].Fail("unknown kind \"" + kind + "\"");
-            PlanCreature(file, jobs);
         } catch (const std::exception& error) {
             errors.push_back(error.what());
         }
     }
+    SoundJobs::PlanSounds(assets, output, tool, jobs, errors);
+    SoundJobs::PlanMusic(assets, output, tool, jobs, errors);
     return jobs;
 }
 

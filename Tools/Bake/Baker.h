@@ -7,6 +7,8 @@
 
 namespace Bake {
 
+class Recipe;
+
 /// One piece of work: the files it reads, the files it writes and how.
 struct BakeJob {
     std::string label;
@@ -37,6 +39,8 @@ public:
 
 private:
     void PlanCreature(const std::filesystem::path& file, std::vector<BakeJob>& jobs) const;
+    void PlanProps(const std::filesystem::path& file, std::vector<BakeJob>& jobs) const;
+    void PlanMap(const Recipe& recipe, const std::filesystem::path& file, std::vector<BakeJob>& jobs) const;
 
     std::filesystem::path assets;
     std::filesystem::path output;

@@ -14,6 +14,8 @@
 #include "Engine/Device/Sha256.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/KeyCode.h"
+#include "Engine/Input/SdlInput.h"
+#include "Engine/Rendering/DebugDraw.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Find.h"
@@ -82,12 +84,14 @@ void PlayRunner::StepFrame()
     application.Frame();
     const auto end = std::chrono::steady_clock::now();
     const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+    // The simulation's step leaves drawing out; drawn frames also count their drawing apart.
+    const Engine::Application::FrameCosts costs = application.LastFrameCosts();
+    stepMs.push_back(std::max(0.0, ms - costs.drawing));
+    systems.push_back(costs);
     if (application.Drawing()) {
-        drawMs.push_back(ms);
+        drawMs.push_back(costs.drawing);
         maxDrawCalls = std::max(maxDrawCalls, application.LastDrawCalls());
         maxTriangles = std::max(maxTriangles, application.LastTriangles());
-    } else {
-        stepMs.push_back(ms);
     }
     allocations.push_back(PlayAllocationCount() - allocationsBefore);
 }
@@ -163,11 +167,26 @@ void PlayRunner::Execute(const PlayCommand& command)
         Require(command, 1);
     } else if (name == "key") {
         Require(command, 1);
-        const Engine::KeyCode key = Engine::KeyFromName(command.args[0]);
+        // The name may be several words ("Left Shift"); a number at the end is how long it is held.
+        std::vector<std::string> words = command.args;
+        double seconds = 0;
+        if (words.size() > 1) {
+            char* end = nullptr;
+            const double value = std::strtod(words.back().c_str(), &end);
+            if (end && *end == '\0') {
+                seconds = value;
+                words.pop_back();
+            }
+        }
+        std::string keyName = words[0];
+        for (std::size_t i = 1; i < words.size(); ++i)
+            keyName += " " + words[i];
+        Engine::KeyCode key = Engine::SdlInput::KeyFromSdlName(keyName);
         if (key == Engine::KeyCode::None)
-            throw std::runtime_error("no key is named " + command.args[0]);
+            key = Engine::KeyFromName(keyName);
+        if (key == Engine::KeyCode::None)
+            throw std::runtime_error("no key is named " + keyName);
         Engine::Input::PressKey(key);
-        const double seconds = ParseSeconds(command, 1, 0);
         if (seconds > 0)
             Wait(seconds);
         else
@@ -236,6 +255,11 @@ void PlayRunner::Execute(const PlayCommand& command)
             throw std::runtime_error("draw takes on or off");
         drawAlways = command.args[0] == "on";
         application.SetDrawing(drawAlways);
+    } else if (name == "debug") {
+        Require(command, 1);
+        if (command.args[0] != "on" && command.args[0] != "off")
+            throw std::runtime_error("debug takes on or off");
+        Engine::DebugDraw::SetEnabled(command.args[0] == "on");
     } else if (name == "hash") {
         Hash();
     } else if (name == "stats") {
@@ -427,8 +451,26 @@ void PlayRunner::Stats()
     step.Set("p99", Percentile(stepMs, 0.99));
     step.Set("max", worst);
     Engine::Value line = Engine::Value::MakeObject();
-    line.Set("frames", static_cast<std::int64_t>(stepMs.size() + drawMs.size()));
+    line.Set("frames", static_cast<std::int64_t>(stepMs.size()));
     line.Set("stepMs", step);
+    Engine::Application::FrameCosts sums;
+    for (const auto& costs : systems) {
+        sums.scripts += costs.scripts;
+        sums.routines += costs.routines;
+        sums.physics += costs.physics;
+        sums.navigation += costs.navigation;
+        sums.animation += costs.animation;
+        sums.canvas += costs.canvas;
+    }
+    const double count = std::max(1.0, frames);
+    Engine::Value perSystem = Engine::Value::MakeObject();
+    perSystem.Set("scripts", sums.scripts / count);
+    perSystem.Set("routines", sums.routines / count);
+    perSystem.Set("physics", sums.physics / count);
+    perSystem.Set("navigation", sums.navigation / count);
+    perSystem.Set("animation", sums.animation / count);
+    perSystem.Set("canvas", sums.canvas / count);
+    line.Set("systemsMs", perSystem);
     line.Set("allocationsPerFrame", frames > 0 ? static_cast<double>(allocated) / frames : 0.0);
     line.Set("peakRssMb", static_cast<double>(usage.ru_maxrss) / 1024.0);
     if (!drawMs.empty()) {
@@ -442,6 +484,7 @@ void PlayRunner::Stats()
     std::printf("%s\n", line.ToJson(0).c_str());
     std::fflush(stdout);
     stepMs.clear();
+    systems.clear();
     drawMs.clear();
     allocations.clear();
     maxDrawCalls = 0;

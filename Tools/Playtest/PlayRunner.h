@@ -9,8 +9,9 @@
 #include "Engine/Math/Vector2.h"
 #include "Tools/Playtest/PlayScript.h"
 
+#include "Engine/Runtime/Application.h"
+
 namespace Engine {
-class Application;
 class SimulatedClock;
 } // namespace Engine
 
@@ -55,7 +56,8 @@ private:
     std::string currentPlace;   ///< The line being run, for errors it causes.
     std::vector<double> stepMs; ///< Per frame since the last `stats`.
     std::vector<std::uint64_t> allocations;
-    std::vector<double> drawMs; ///< Frames that were drawn, since the last `stats`.
+    std::vector<double> drawMs; ///< Drawing time of the frames that were drawn, since the last `stats`.
+    std::vector<Engine::Application::FrameCosts> systems; ///< Each frame's costs by part.
     int maxDrawCalls = 0;
     int maxTriangles = 0;
     bool drawAlways = false;             ///< `draw on` is in force.

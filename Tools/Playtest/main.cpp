@@ -30,6 +30,7 @@ std::string FindFolder(const std::filesystem::path& exeFolder, const char* name)
 int main(int argc, char** argv)
 {
     Engine::ApplicationOptions options;
+    options.version = MEADOWPAW_VERSION;
     std::string size = "1280x720";
     std::string scene;
     std::string script;

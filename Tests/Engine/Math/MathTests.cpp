@@ -105,3 +105,16 @@ TEST(MathMatrix, TrsInverseAndView)
     const Matrix4x4 view = Matrix4x4::View({0, 0, -10}, Quaternion::Identity());
     EXPECT_TRUE(view.MultiplyPoint3x4(Vector3::Zero()) == Vector3(0, 0, 10));
 }
+
+TEST(MathVector, RotateTowardsLandsExactlyOnTarget)
+{
+    // Many directions and lengths: a turn and a stretch within the limits end on the target itself.
+    for (int i = 0; i < 500; ++i) {
+        const float a = static_cast<float>(i) * 0.37f;
+        const Vector3 from {std::cos(a) * 3, 0.2f * static_cast<float>(i % 7), std::sin(a) * 3};
+        const Vector3 to {std::sin(a * 1.3f) * 5, 1, std::cos(a * 0.7f) * 5};
+        EXPECT_TRUE(Vector3::RotateTowards(from, to, 10, 100).ExactlyEquals(to)) << i;
+    }
+    const Vector3 partial = Vector3::RotateTowards(Vector3::Forward(), Vector3::Right(), 45 * Deg2Rad, 0);
+    EXPECT_NEAR(Vector3::Angle(partial, Vector3::Forward()), 45.0f, 1e-3f);
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Device/WallClock.h"
+#include "Engine/Runtime/Application.h"
+#include "Engine/Scene/ContentLoader.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/World.h"
+#include "Game/GameStartUp.h"
+
+namespace {
+
+const std::filesystem::path content = MEADOWPAW_CONTENT_DIR;
+const std::filesystem::path assets = MEADOWPAW_ASSETS_DIR;
+
+/// Every shipped file of a kind below the content folder, in name order.
+std::vector<std::filesystem::path> Files(const std::filesystem::path& folder, const std::string& suffix)
+{
+    std::vector<std::filesystem::path> found;
+    if (!std::filesystem::exists(content / folder))
+        return found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder))
+        if (entry.is_regular_file() && entry.path().string().ends_with(suffix))
+            found.push_back(std::filesystem::relative(entry.path(), content));
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+/// A headless game with every type registered, collecting what it logs as errors.
+struct HeadlessGame {
+    HeadlessGame()
+    {
+        sink = Engine::Log::AddSink([this](const Engine::LogEntry& entry) {
+            if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
+                errors.emplace_back(entry.message);
+        });
+        Engine::ApplicationOptions options;
+        options.window = false;
+        options.contentDir = content.string();
+        options.assetsDir = assets.string();
+        options.dataDir
+            = (std::filesystem::temp_directory_path() / ("content-test-" + std::to_string(::getpid()))).string();
+        application = std::make_unique<Engine::Application>(options, clock, wallClock);
+        RegisterGameTypes();
+    }
+    ~HeadlessGame()
+    {
+        application.reset();
+        Engine::Log::RemoveSink(sink);
+    }
+
+    Engine::SimulatedClock clock;
+    Engine::SimulatedWallClock wallClock {clock};
+    std::unique_ptr<Engine::Application> application;
+    std::vector<std::string> errors;
+    int sink = 0;
+};
+
+} // namespace
+
+// Every scene and template the game ships loads without one content error: a syntax slip, an unknown
+// component or field, a wrong type or a dangling reference fails here, naming the file and the place.
+TEST(ShippedContent, EverySceneAndTemplateLoads)
+{
+    HeadlessGame game;
+    std::vector<std::string> failures;
+    for (const auto& scene : Files("Scenes", ".json")) {
+        try {
+            game.application->GetWorld().Scenes().LoadSceneFile(scene.string(), -1, true);
+        } catch (const std::exception& error) {
+            failures.push_back(error.what());
+        }
+    }
+    for (const auto& file : Files("Templates", ".json")) {
+        try {
+            Engine::ContentLoader::LoadTemplateTree(file.string());
+        } catch (const std::exception& error) {
+            failures.push_back(error.what());
+        }
+    }
+    for (const std::string& failure : failures)
+        ADD_FAILURE() << failure;
+}
+
+// A few frames of each scene on its own run without an error or exception in the log.
+TEST(ShippedContent, EverySceneRunsItsFirstFrames)
+{
+    for (const auto& scene : Files("Scenes", ".json")) {
+        HeadlessGame game;
+        game.application->GetWorld().Scenes().LoadSceneFile(scene.string(), -1, false);
+        for (int frame = 0; frame < 10; ++frame) {
+            game.clock.Advance(1.0 / 60);
+            game.application->Frame();
+        }
+        for (const std::string& error : game.errors)
+            ADD_FAILURE() << scene << ": " << error;
+    }
+}

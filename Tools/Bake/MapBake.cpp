@@ -1,0 +1,64 @@
+// The baker's map and scenery kinds: "props" recipes make one model file per scenery model, and a
+// "map" recipe makes the ground, its scenery cells and its navigation mesh.
+#include <fstream>
+#include <memory>
+
+#include "Engine/Navigation/NavMeshBuilder.h"
+#include "Tools/Bake/Baker.h"
+#include "Tools/Bake/MapBuilder.h"
+#include "Tools/Bake/PropRecipe.h"
+
+namespace Bake {
+
+namespace fs = std::filesystem;
+
+void Baker::PlanProps(const fs::path& file, std::vector<BakeJob>& jobs) const
+{
+    auto models = std::make_shared<const std::vector<PropModel>>(PropRecipe::Read(Recipe::Load(file)));
+    std::vector<fs::path> inputs {file};
+    if (!tool.empty())
+        inputs.push_back(tool);
+    for (size_t m = 0; m < models->size(); ++m) {
+        const std::string& name = (*models)[m].name;
+        const fs::path glb = output / "Models" / "World" / (name + ".glb");
+        jobs.push_back({name, inputs, {glb}, [models, m, glb] {
+                            const PropModel& model = (*models)[m];
+                            WriteFile(glb, model.mesh.EncodeGlb(model.name.c_str()));
+                        }});
+    }
+}
+
+void Baker::PlanMap(const Recipe& recipe, const fs::path& file, std::vector<BakeJob>& jobs) const
+{
+    const RecipeNode root = recipe.Root();
+    const std::string name = root["name"].String();
+    const fs::path propsFile = file.parent_path() / root["props"].String();
+    // Read both now, so a fault in either is reported while planning.
+    auto props = std::make_shared<const std::vector<PropModel>>(PropRecipe::Read(Recipe::Load(propsFile)));
+    auto map = std::make_shared<const Recipe>(recipe);
+    std::vector<fs::path> inputs {file, propsFile};
+    if (!tool.empty())
+        inputs.push_back(tool);
+    const fs::path folder = output / "World";
+    const fs::path height = folder / (name + ".height"), splat = folder / (name + ".splat.png");
+    const fs::path scenery = folder / (name + ".scenery"), nav = folder / (name + ".navmesh");
+    jobs.push_back({name, inputs, {height, splat, scenery, nav}, [map, props, height, splat, scenery, nav] {
+                        const MapBake bake = MapBuilder::Build(*map, *props);
+                        std::string error;
+                        const auto mesh = Engine::NavMeshBuilder::Bake(bake.navGeometry, bake.navSettings, {}, &error);
+                        if (!mesh)
+                            throw std::runtime_error("navigation mesh: " + error);
+                        const auto bytes = bake.heights.Encode();
+                        WriteFile(height, {bytes.begin(), bytes.end()});
+                        WriteFile(splat, bake.splat.EncodePng());
+                        const auto cells = bake.scenery.Encode();
+                        WriteFile(scenery, {cells.begin(), cells.end()});
+                        fs::create_directories(nav.parent_path());
+                        const fs::path part = nav.string() + ".part";
+                        if (!mesh->Save(part, &error))
+                            throw std::runtime_error("navigation mesh: " + error);
+                        fs::rename(part, nav);
+                    }});
+}
+
+} // namespace Bake

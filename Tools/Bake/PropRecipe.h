@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Tools/Bake/PropMesh.h"
+#include "Tools/Bake/Recipe.h"
+
+namespace Bake {
+
+/// One scenery model made of simple round pieces, with the space it blocks for walking.
+struct PropModel {
+    std::string name;
+    PropMesh mesh;
+    float solidRadius = 0; ///< Half width of the blocked box at the base, units; 0 blocks nothing.
+    float solidHeight = 0;
+};
+
+/// A "props" recipe: a list of models, each a list of parts. A part is a `sphere` (`at`, `radii`,
+/// `lumps` for a leafy wobble), a `cylinder` (`at` of its base, `height`, `radius`, `top` radius,
+/// `axis`), a `box` (`at` of its centre, `size`, `yaw`) or a `roof` (a prism over `at` with `size`,
+/// ridge along z). `ring` repeats a part round the model's axis (`count`, `radius`, `tilt`), with
+/// `colors` taken in turn. Every vertex is darkened by its height under `occlusion` units, so bases
+/// sit in their own soft shade.
+class PropRecipe {
+public:
+    static std::vector<PropModel> Read(const Recipe& recipe);
+};
+
+} // namespace Bake
