@@ -74,7 +74,9 @@ void Baker::PlanCreature(const fs::path& file, std::vector<BakeJob>& jobs) const
     if (!tool.empty())
         inputs.push_back(tool);
     for (size_t a = 0; a < recipe->ages.size(); ++a) {
-        for (size_t c = 0; c < recipe->coats.size(); ++c) {
+        if (recipe->coatMaterials)
+            PlanCoatMaterials(recipe, a, inputs, jobs);
+        for (size_t c = 0; c < recipe->coats.size() && !recipe->coatMaterials; ++c) {
             const std::string& age = recipe->ages[a].name;
             const std::string name = recipe->name + "." + recipe->coats[c].name + (age.empty() ? "" : "." + age);
             const fs::path glb = models / (name + ".glb");
@@ -103,6 +105,31 @@ void Baker::PlanCreature(const fs::path& file, std::vector<BakeJob>& jobs) const
                             WriteFile(sheet, ContactSheet::Stack(rows).EncodePng());
                         }});
     }
+}
+
+void Baker::PlanCoatMaterials(const std::shared_ptr<const CreatureRecipe>& recipe, size_t a,
+    const std::vector<fs::path>& inputs, std::vector<BakeJob>& jobs) const
+{
+    // One file holds the mesh once and a material per coat; each coat still gets its own sheet.
+    const std::string name = recipe->name + "." + recipe->ages[a].name;
+    const fs::path glb = output / "Models" / recipe->name / (name + ".glb");
+    std::vector<fs::path> outputs {glb};
+    for (const Coat& coat : recipe->coats)
+        outputs.push_back(
+            output / "Sheets" / recipe->name / (recipe->name + "." + coat.name + "." + recipe->ages[a].name + ".png"));
+    jobs.push_back({name, inputs, outputs, [recipe, a, outputs] {
+                        std::vector<Model> models;
+                        for (const Coat& coat : recipe->coats)
+                            models.push_back(CreatureModel::Build(*recipe, coat, recipe->ages[a]));
+                        std::vector<const Model*> coats;
+                        for (const Model& model : models)
+                            coats.push_back(&model);
+                        const std::vector<Clip> clips = Animator(*recipe, models.front().skeleton).Clips();
+                        WriteFile(outputs[0], GlbWriter::Write(models.front(), clips, coats));
+                        for (size_t c = 0; c < models.size(); ++c)
+                            WriteFile(outputs[c + 1],
+                                ContactSheet::Views(models[c], models[c].skeleton.RestPose(), sheetCell).EncodePng());
+                    }});
 }
 
 std::vector<BakeJob> Baker::Plan(std::vector<std::string>& errors) const

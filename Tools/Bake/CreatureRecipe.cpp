@@ -315,8 +315,12 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     if (coats.Has("paint"))
         ReadPaint(coats["paint"], defaults.paint);
     const RecipeNode rows = coats["rows"];
+    creature.coatMaterials = coats.Boolean("materials", false);
     for (size_t i = 0; i < rows.Size(); ++i) {
         creature.coats.push_back(ReadCoat(rows[i], defaults, creature.builds));
+        // Materials of one file share its mesh, so they cannot change its shape.
+        if (creature.coatMaterials && creature.coats.back().builds != creature.coats.front().builds)
+            rows[i].Fail("coats that are materials of one model share one build");
         for (const auto& [shape, colour] : creature.coats.back().paint)
             if (!creature.HasShape(shape))
                 rows[i].Fail("paints an unknown shape \"" + shape + "\"");

@@ -59,7 +59,8 @@ struct CreatureRecipe {
     std::string tailShape;
     nlohmann::json motion; ///< Gaits, poses and clips, read by the animator.
     std::string file;
-    bool animated = true; ///< False for a thing: a still model with no clips.
+    bool animated = true;       ///< False for a thing: a still model with no clips.
+    bool coatMaterials = false; ///< The coats are materials of one file rather than files of their own.
 
     RecipeNode Motion() const { return RecipeNode(motion, file, "motion"); }
 

@@ -234,47 +234,56 @@ TEST(Creatures, GaitsMoveEveryLegInItsTurn)
     }
 }
 
-TEST(Creatures, BossCoatsHaveGlowingEyesAndTheCommonOneDoesNot)
+TEST(Creatures, EnemyCoatsAreMaterialsOfOneFileAndOnlyTheBossesEyesGlow)
 {
     const CreatureRecipe recipe = Read("Mouse");
-    ASSERT_EQ(recipe.coats.size(), 3u);
-    for (const Coat& coat : recipe.coats) {
-        const Model model = CreatureModel::Build(recipe, coat, recipe.ages.front());
-        const std::vector<uint8_t> bytes = GlbWriter::Write(model, {});
-        tinygltf::TinyGLTF loader;
-        tinygltf::Model gltf;
-        std::string error, warning;
-        ASSERT_TRUE(
-            loader.LoadBinaryFromMemory(&gltf, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size())))
-            << error;
-        ASSERT_EQ(gltf.materials.size(), 2u);
-        const bool boss = coat.name != "Normal";
-        EXPECT_EQ(gltf.materials[0].emissiveTexture.index >= 0, boss) << coat.name;
-        EXPECT_EQ(gltf.images.size(), boss ? 2u : 1u) << coat.name;
+    ASSERT_TRUE(recipe.coatMaterials);
+    std::vector<Model> models;
+    for (const Coat& coat : recipe.coats)
+        models.push_back(CreatureModel::Build(recipe, coat, recipe.ages.front()));
+    ASSERT_EQ(models.size(), 3u);
+    // The coats share the mesh the file holds once, texture places included.
+    for (const Model& model : models) {
+        ASSERT_EQ(model.vertices.size(), models[0].vertices.size());
+        for (size_t v = 0; v < model.vertices.size(); ++v)
+            ASSERT_TRUE(model.vertices[v].uv.x == models[0].vertices[v].uv.x
+                && model.vertices[v].uv.y == models[0].vertices[v].uv.y);
+    }
+    const std::vector<uint8_t> bytes = GlbWriter::Write(models[0], {}, {&models[0], &models[1], &models[2]});
+    tinygltf::TinyGLTF loader;
+    tinygltf::Model gltf;
+    std::string error, warning;
+    ASSERT_TRUE(loader.LoadBinaryFromMemory(&gltf, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size())))
+        << error;
+    ASSERT_EQ(gltf.materials.size(), 3u);
+    EXPECT_EQ(gltf.images.size(), 5u); // three coats, two of them with light
+    const Vector3 eye = recipe.skeleton.joints[static_cast<size_t>(recipe.skeleton.Find("eyeR"))].rest;
+    for (size_t m = 0; m < 3; ++m) {
+        const tinygltf::Material& material = gltf.materials[m];
+        EXPECT_EQ(material.name, recipe.coats[m].name);
+        const bool boss = material.name != "Normal";
+        ASSERT_EQ(material.emissiveTexture.index >= 0, boss) << material.name;
         if (!boss)
             continue;
-        // The light comes from the eyes alone: bright under an eye's front, dark on the body.
-        const tinygltf::Image& light = gltf.images[1];
-        auto brightness = [&](const ModelVertex& a, const ModelVertex& b, const ModelVertex& c) {
-            const Engine::Vector2 uv = (a.uv + b.uv + c.uv) / 3;
+        // The light comes from the eyes alone: bright on an eye's front, dark on the body.
+        const tinygltf::Texture& texture = gltf.textures[static_cast<size_t>(material.emissiveTexture.index)];
+        const tinygltf::Image& light = gltf.images[static_cast<size_t>(texture.source)];
+        int bright = 0, glowingBody = 0;
+        for (size_t i = 0; i + 2 < models[0].vertices.size(); i += 3) {
+            const ModelVertex* v = &models[0].vertices[i];
+            const Engine::Vector2 uv = (v[0].uv + v[1].uv + v[2].uv) / 3;
             const size_t x = static_cast<size_t>(uv.x * static_cast<float>(light.width));
             const size_t y = static_cast<size_t>(uv.y * static_cast<float>(light.height));
             const size_t at = (y * static_cast<size_t>(light.width) + x) * static_cast<size_t>(light.component);
-            return light.image[at] + light.image[at + 1] + light.image[at + 2];
-        };
-        const Vector3 eye = recipe.skeleton.joints[static_cast<size_t>(recipe.skeleton.Find("eyeR"))].rest;
-        int bright = 0, glowingBody = 0;
-        for (size_t i = 0; i + 2 < model.vertices.size(); i += 3) {
-            const Vector3 centre
-                = (model.vertices[i].position + model.vertices[i + 1].position + model.vertices[i + 2].position) / 3;
-            const int value = brightness(model.vertices[i], model.vertices[i + 1], model.vertices[i + 2]);
+            const int value = light.image[at] + light.image[at + 1] + light.image[at + 2];
+            const Vector3 centre = (v[0].position + v[1].position + v[2].position) / 3;
             if (Vector3::Distance(centre, eye) > 0.4f)
                 glowingBody += value > 30 ? 1 : 0;
             else if (centre.z > eye.z && value > 200)
                 ++bright;
         }
-        EXPECT_GT(bright, 3) << coat.name;
-        EXPECT_EQ(glowingBody, 0) << coat.name;
+        EXPECT_GT(bright, 3) << material.name;
+        EXPECT_EQ(glowingBody, 0) << material.name;
     }
 }
 
@@ -367,6 +376,16 @@ TEST(Creatures, RecipeFaultsNameThePlace)
         } catch (const RecipeError& error) {
             EXPECT_EQ(error.Place(), bad.place) << error.what();
         }
+    }
+    // Coats that share one file's mesh cannot change its shape.
+    nlohmann::json boar = Json("Boar");
+    boar["builds"] = {{"bigTusks", {{"drop", {"tusk*"}}}}};
+    boar["coats"]["rows"][2]["build"] = "bigTusks";
+    try {
+        CreatureRecipe::Read(Recipe::Parse(boar.dump(), "Boar.recipe.json"));
+        ADD_FAILURE() << "a boss of another shape was accepted";
+    } catch (const RecipeError& error) {
+        EXPECT_EQ(error.Place(), "coats.rows[2]") << error.what();
     }
 }
 
