@@ -1,6 +1,20 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/TypeBuilder.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/TerrainCollider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Terrain.h"
+#include "Game/DevTools/DebugManager.h"
 #include "Game/GameStartUp.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCamera.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
+#include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -11,6 +25,43 @@
 #include "Game/Kestrum/Tools/Timer.h"
 #include "Game/Kestrum/UI/Bar.h"
 #include "Game/Kestrum/UI/InputRect.h"
+#include "Game/System/GameConfigManager.h"
+#include "Game/System/Managers/Achievements/AchievementsManager.h"
+#include "Game/System/Managers/Advertisements/AdsCreator.h"
+#include "Game/System/Managers/Advertisements/AdsLauncher.h"
+#include "Game/System/Managers/Advertisements/AdsManager.h"
+#include "Game/System/Managers/Advertisements/RewardedAdTimer.h"
+#include "Game/System/Managers/Advertisements/SkippableAdTimer.h"
+#include "Game/System/Managers/ClewManager.h"
+#include "Game/System/Managers/EnemyManager.h"
+#include "Game/System/Managers/FamilyManager.h"
+#include "Game/System/Managers/FarmResidentManager.h"
+#include "Game/System/Managers/Hints/HelpManager.h"
+#include "Game/System/Managers/Leaderboards/LeaderboardsManager.h"
+#include "Game/System/Managers/Managers.h"
+#include "Game/System/Managers/PlayerManager.h"
+#include "Game/System/Managers/QuestManager.h"
+#include "Game/System/Managers/Save/SaveManager.h"
+#include "Game/System/Managers/Settings/AntiAliasingSetting.h"
+#include "Game/System/Managers/Settings/FPSController.h"
+#include "Game/System/Managers/Settings/JoystickSetting.h"
+#include "Game/System/Managers/Settings/ResolutionSetting.h"
+#include "Game/System/Managers/Settings/SettingsManager.h"
+#include "Game/System/Managers/Settings/UIScaleSetting.h"
+#include "Game/System/Managers/Settings/VSyncSetting.h"
+#include "Game/System/Managers/SkinManager.h"
+#include "Game/System/Managers/UIManager.h"
+#include "Game/System/Managers/VegetableManager.h"
+#include "Game/System/MenuObjectsController.h"
+#include "Game/System/Other/ButtonSound.h"
+#include "Game/System/Other/FloatPBI.h"
+#include "Game/System/Other/FloatPBS.h"
+#include "Game/System/Other/IntPBI.h"
+#include "Game/System/Other/MusicController.h"
+#include "Game/System/Other/PurchaseButtonSound.h"
+#include "Game/System/OutOfBoundsHandler.h"
+#include "Game/System/SceneController.h"
+#include "Game/System/SocialPlatformManager.h"
 
 // One line per described type of the game, by folder.
 void RegisterGameTypes()
@@ -27,6 +78,93 @@ void RegisterGameTypes()
     Engine::TypeOf<Kestrum::UI::InputRect>();
     Engine::TypeOf<Rotator_XYZ>();
 
+    // Engine components the scenes use
+    Engine::TypeOf<Engine::Camera>();
+    Engine::TypeOf<Engine::Light>();
+    Engine::TypeOf<Engine::Terrain>();
+    Engine::TypeOf<Engine::TerrainCollider>();
+    Engine::TypeOf<Engine::BoxCollider>();
+    Engine::TypeOf<Engine::AudioSource>();
+    // System/Managers
+    Engine::TypeOf<Managers>();
+    Engine::TypeOf<SaveManager>();
+    Engine::TypeOf<PlayerManager>();
+    Engine::TypeOf<FarmResidentManager>();
+    Engine::TypeOf<SkinManager>();
+    Engine::TypeOf<EnemyManager>();
+    Engine::TypeOf<ClewManager>();
+    Engine::TypeOf<VegetableManager>();
+    Engine::TypeOf<QuestManager>();
+    Engine::TypeOf<AchievementsManager>();
+    Engine::TypeOf<LeaderboardsManager>();
+    Engine::TypeOf<FamilyManager>();
+    Engine::TypeOf<HelpManager>();
+    Engine::TypeOf<CoinsData>();
+    Engine::TypeOf<PlayerManager::SurfaceTag>();
+    Engine::TypeOf<FarmResidentManager::BonusNeedCount>();
+    Engine::TypeOf<FarmResidentManager::FarmResidentParams>();
+    Engine::TypeOf<FarmResidentManager::FarmResidentData>();
+    Engine::TypeOf<FarmResidentManager::SuperBonusData>();
+    Engine::TypeOf<FarmResidentManager::ZonePriority>();
+    Engine::TypeOf<SkinManager::Skin>();
+    Engine::TypeOf<EnemyManager::MinibossData>();
+    Engine::TypeOf<ClewManager::Data>();
+    Engine::TypeOf<VegetableManager::VegetableParams>();
+    Engine::TypeOf<VegetableManager::VegetableData>();
+    Engine::TypeOf<VegetableManager::VegetableMaterials>();
+    Engine::TypeOf<AchievementsManager::Achievement>();
+    Engine::TypeOf<AchievementsManager::AchievementState>();
+    Engine::TypeOf<AchievementsManager::MiniBossArchetypeKilled>();
+    Engine::TypeOf<LeaderboardsManager::Leaderboard>();
+    Engine::TypeOf<FamilyManager::FamilyMemberParams>();
+    Engine::TypeOf<FamilyManager::FamilyMemberData>();
+    // System/Other
+    Engine::TypeOf<FloatPBI>();
+    Engine::TypeOf<IntPBI>();
+    Engine::TypeOf<FloatPBS>();
+    // System
+    Engine::TypeOf<SceneController>();
+    Engine::TypeOf<OutOfBoundsHandler>();
+    Engine::TypeOf<MenuObjectsController>();
+
     // Gameplay
     Engine::TypeOf<PlayerCamera>();
+    // Gameplay/Spawners
+    Engine::TypeOf<EnemyArchetype>();
+    Engine::TypeOf<EnemyScheme>();
+    Engine::TypeOf<EnemyCurrentScheme>();
+    Engine::TypeOf<QuestCategorySaveData>();
+    Engine::TypeOf<StandartQuestCategorySaveData>();
+    Engine::TypeOf<CollectionQuestCategorySaveData>();
+    Engine::TypeOf<HelpQuestCategorySaveData>();
+    Engine::TypeOf<HuntingQuestCategorySaveData>();
+    Engine::TypeOf<PlantingQuestCategorySaveData>();
+    Engine::TypeOf<HuntingQuestData>();
+
+    // DevTools
+    Engine::TypeOf<DebugManager>();
+
+    // System (settings, configuration, sign-in, adverts, music, interface resources)
+    Engine::TypeOf<GameConfigManager>();
+    Engine::TypeOf<SocialPlatformManager>();
+    Engine::TypeOf<SettingsManager>();
+    Engine::TypeOf<AntiAliasingSetting>();
+    Engine::TypeOf<JoystickSetting>();
+    Engine::TypeOf<ResolutionSetting>();
+    Engine::TypeOf<UIScaleSetting>();
+    Engine::TypeOf<VSyncSetting>();
+    Engine::TypeOf<FPSController>();
+    Engine::TypeOf<AdsManager>();
+    Engine::TypeOf<AdsCreator>();
+    Engine::TypeOf<AdsLauncher>();
+    Engine::TypeOf<SkippableAdTimer>();
+    Engine::TypeOf<RewardedAdTimer>();
+    Engine::TypeOf<UIManager>();
+    Engine::TypeOf<MusicController>();
+    Engine::TypeOf<ButtonSound>();
+    Engine::TypeOf<PurchaseButtonSound>();
+    // Gameplay/ActorComponents
+    Engine::TypeOf<PlayerBrain>();
+    Engine::TypeOf<PlayerCombat>();
+    Engine::TypeOf<EnemyController>();
 }

@@ -54,6 +54,11 @@ DataFolder& Device::Data()
 
 void Device::SetDataFolder(const std::string& path) { State().data = std::make_unique<DataFolder>(path); }
 
+void Device::SetDataFolder(const std::string& path, const FileCalls& calls)
+{
+    State().data = std::make_unique<DataFolder>(path, calls);
+}
+
 std::string Device::LanguageFromLocale(std::string_view locale)
 {
     static const std::map<std::string_view, std::string_view> names {{"be", "Belarusian"}, {"cs", "Czech"},

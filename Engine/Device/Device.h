@@ -24,6 +24,8 @@ public:
 
     static DataFolder& Data();
     static void SetDataFolder(const std::string& path);
+    /// The same through other file calls, so that tests can make a step of a write fail.
+    static void SetDataFolder(const std::string& path, const FileCalls& calls);
 
     /// The system's language by its English name ("English", "Russian"...), "Unknown" when the
     /// locale names none the engine knows.

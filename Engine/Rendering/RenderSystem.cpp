@@ -1,8 +1,11 @@
 #include "Engine/Rendering/RenderSystem.h"
 
+#include <cmath>
+
 #include "Engine/Core/Time.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/RenderSettings.h"
 #include "Engine/Rendering/Renderable.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/Transform.h"
@@ -30,6 +33,17 @@ void RenderSystem::Present()
     DebugDraw::SetCurrent(&Debug());
     if (!DebugDraw::Enabled())
         Debug().Clear();
+    if (renderer && appliedSettings != RenderSettings::Revision()) {
+        appliedSettings = RenderSettings::Revision();
+        renderer->SetMultisampling(RenderSettings::Multisampling());
+        // A chosen resolution sets the height; the width follows the window's shape.
+        const int height = RenderSettings::ResolutionHeight() > 0 ? RenderSettings::ResolutionHeight()
+                                                                  : RenderSettings::WindowHeight();
+        if (height > 0 && RenderSettings::WindowHeight() > 0)
+            renderer->SetRenderSize(static_cast<int>(std::lround(static_cast<double>(height)
+                                        * RenderSettings::WindowWidth() / RenderSettings::WindowHeight())),
+                height);
+    }
     if (renderer)
         Camera::SetPixelSize(renderer->RenderWidth(), renderer->RenderHeight());
     UpdateVisibility();

@@ -43,6 +43,7 @@ private:
     DebugDraw headlessDebug;
     RenderStats stats;
     bool drawing = true;
+    unsigned appliedSettings = 0; ///< The RenderSettings revision last handed to the renderer.
 };
 
 } // namespace Engine

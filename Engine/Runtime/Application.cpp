@@ -30,6 +30,7 @@
 #include "Engine/Physics/PhysicsLayers.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Rendering/ModelLibrary.h"
+#include "Engine/Rendering/RenderSettings.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Runtime/CanvasBridge.h"
@@ -140,6 +141,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
         if (!renderer)
             throw Error(error);
         renderer->SetRenderSize(window->Width(), window->Height());
+        RenderSettings::SetWindowSize(window->Width(), window->Height());
         CanvasSystem::Instance().SetScreenSize(
             Vector2(static_cast<float>(window->Width()), static_cast<float>(window->Height())));
     } else {
@@ -243,10 +245,9 @@ void Application::Quit()
 
 void Application::Resized()
 {
-    Device::SetScreen(window->Width(), window->Height(), 96.0f);
-    renderer->SetRenderSize(window->Width(), window->Height());
-    CanvasSystem::Instance().SetScreenSize(
-        Vector2(static_cast<float>(window->Width()), static_cast<float>(window->Height())));
+    // The screen keeps the size it had at launch; the render size follows the window's shape at
+    // the next frame, and the canvases follow the render size.
+    RenderSettings::SetWindowSize(window->Width(), window->Height());
 }
 
 void Application::SetMinimised(bool value)
@@ -297,6 +298,11 @@ bool Application::Frame()
     PumpWindowEvents();
     if (quitting)
         return false;
+    if (renderer) {
+        const Vector2 size(static_cast<float>(renderer->RenderWidth()), static_cast<float>(renderer->RenderHeight()));
+        if (size != CanvasSystem::Instance().ScreenSize())
+            CanvasSystem::Instance().SetScreenSize(size);
+    }
     world->RunFrame();
     lastPresentMs = 0;
     if (window && drawing) {

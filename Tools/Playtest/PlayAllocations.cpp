@@ -22,6 +22,7 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
+// The standard library's temporary buffers ask for the nothrow form and give it back with free's partner.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     allocationCount.fetch_add(1, std::memory_order_relaxed);

@@ -23,6 +23,7 @@
 #include "Engine/Scene/World.h"
 #include "Tools/Playtest/PlayAllocations.h"
 #include "Tools/Playtest/PlayCompare.h"
+#include "Tools/Playtest/PlayInput.h"
 #include "Tools/Playtest/PlayPath.h"
 
 namespace {
@@ -157,7 +158,10 @@ void PlayRunner::Execute(const PlayCommand& command)
         Until(command);
     } else if (name == "call") {
         Require(command, 1);
-        if (command.args.size() > 1) {
+        if (PlayInput::Names(command.args[0])) {
+            const Engine::Value argument = command.args.size() > 1 ? ParseValue(command.args[1]) : Engine::Value();
+            PlayInput::Call(command.args[0], command.args.size() > 1 ? &argument : nullptr);
+        } else if (command.args.size() > 1) {
             const Engine::Value argument = ParseValue(command.args[1]);
             PlayPath(command.args[0]).Call(&argument);
         } else {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/Behaviour.h"
+
+/// An enemy's behaviour. This holds what the music reads: every enemy set up so far, its state
+/// and where its model is.
+class EnemyController final : public Engine::Behaviour {
+public:
+    enum class State {
+        None = 0,
+        Patrol = 1,
+        Attack = 2,
+        Escape = 3,
+        Pursuit = 4,
+        Die = 5,
+    };
+
+    static void Describe(Engine::TypeBuilder<EnemyController>& type);
+
+    /// Every enemy ever set up, pooled ones included; users filter by state.
+    static const std::vector<Engine::Ref<EnemyController>>& Instances() { return instances; }
+
+    State CurState() const { return curState; }
+    void SetCurState(State state) { curState = state; }
+    Engine::Vector3 ModelPosition() const;
+
+private:
+    void OnCreate() override;
+
+    static inline std::vector<Engine::Ref<EnemyController>> instances;
+    State curState = State::None;
+};

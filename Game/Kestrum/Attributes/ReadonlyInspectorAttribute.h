@@ -1,0 +1,4 @@
+#pragma once
+
+/// Run-time state that a tuning view shows but does not let anyone edit.
+struct ReadonlyInspectorAttribute { };

@@ -1,0 +1,12 @@
+#include "Game/System/Other/FloatPBS.h"
+
+void FloatPBS::Describe(Engine::TypeBuilder<FloatPBS>& type)
+{
+    type.Field("baseValue", &FloatPBS::baseValue);
+    type.Field("incPercent", &FloatPBS::incPercent);
+}
+
+float FloatPBS::GetValue(int level, int startLevel) const
+{
+    return baseValue + (baseValue / 100.0f) * incPercent * static_cast<float>(level - startLevel);
+}
