@@ -253,17 +253,31 @@ Clip Animator::Gait(const std::string& name, const RecipeNode& g) const
     const float earBounce = g.Number("earBounce", 4);
     const PoseParameters base = g.Has("pose") ? NamedPose(g["pose"].String(), g["pose"]) : NamedPose("stand", g);
     const RecipeNode phases = g["phases"];
-    std::vector<float> phase(legs.size());
+    std::vector<float> phase(legs.size()), reach(legs.size(), 1.0f);
     for (size_t i = 0; i < legs.size(); ++i)
         phase[i] = phases[legs[i].name].Number();
+    // A limb may step shorter than the stride: an arm that swings rather than walks.
+    if (g.Has("reach"))
+        for (const auto& key : g["reach"].Keys()) {
+            bool matched = false;
+            for (size_t i = 0; i < legs.size(); ++i)
+                if (legs[i].name == key || legs[i].name.substr(0, legs[i].name.size() - 1) == key) {
+                    reach[i] = g["reach"][key].Number();
+                    matched = true;
+                }
+            if (!matched)
+                g["reach"][key].Fail("names no leg");
+        }
 
     // Whole frames per cycle keep the loop seamless; the clip's speed follows from them.
     const float cycle = std::fabs(stride / speed);
-    const int frames = std::max(8, static_cast<int>(std::lround(cycle * fps)));
+    // A short, quick stride needs more keys than the clip rate gives, or the paws drift between them.
+    const float rate = g.Number("fps", fps);
+    const int frames = std::max(8, static_cast<int>(std::lround(cycle * rate)));
     Clip clip;
     clip.name = name;
     clip.loop = true;
-    clip.fps = fps;
+    clip.fps = rate;
     clip.stride = stride * (speed < 0 ? -1.0f : 1.0f);
     const float travel = clip.stride * duty / scale; // distance a paw moves back while planted, adult units
     for (int f = 0; f <= frames; ++f) {
@@ -279,14 +293,15 @@ Clip Animator::Gait(const std::string& name, const RecipeNode& g) const
         for (size_t i = 0; i < legs.size(); ++i) {
             const float s = Wrap(t + phase[i]);
             FootPlacement& foot = p.feet[i];
+            const float r = reach[i];
             if (s < duty) {
-                foot.forward += travel * (0.5f - s / duty);
+                foot.forward += r * travel * (0.5f - s / duty);
             } else {
                 const float u = (s - duty) / (1 - duty);
-                foot.forward += travel * (Ease(u) - 0.5f);
-                foot.up += lift * std::sin(u * std::numbers::pi_v<float>);
-                foot.tilt += 35 * std::sin(u * std::numbers::pi_v<float>);
-                foot.foot += 12 * std::sin(u * std::numbers::pi_v<float>);
+                foot.forward += r * travel * (Ease(u) - 0.5f);
+                foot.up += r * lift * std::sin(u * std::numbers::pi_v<float>);
+                foot.tilt += r * 35 * std::sin(u * std::numbers::pi_v<float>);
+                foot.foot += r * 12 * std::sin(u * std::numbers::pi_v<float>);
             }
         }
         clip.frames.push_back(Solve(p, t));

@@ -41,7 +41,7 @@ struct PoseParameters {
     static PoseParameters Lerp(const PoseParameters& a, const PoseParameters& b, float t);
 };
 
-/// Makes every clip of a four-legged creature: gaits from a few numbers (stride, duty, phase per
+/// Makes every clip of a creature on any number of legs: gaits from a few numbers (stride, duty, phase per
 /// leg, bounce) with planted feet, the rest from eased key poses, all with a tail and ears that
 /// lag and a body that breathes.
 class Animator {

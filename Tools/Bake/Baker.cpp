@@ -66,28 +66,35 @@ void Baker::PlanCreature(const fs::path& file, std::vector<BakeJob>& jobs) const
 {
     auto recipe = std::make_shared<const CreatureRecipe>(CreatureRecipe::Read(Recipe::Load(file)));
     // Read every clip now, so a fault in the motion is reported while planning.
-    Animator(*recipe, CreatureModel::AgeSkeleton(*recipe, recipe->ages.front())).Clips();
+    if (recipe->animated)
+        Animator(*recipe, CreatureModel::AgeSkeleton(*recipe, recipe->ages.front())).Clips();
     const fs::path models = output / "Models" / recipe->name;
     const fs::path sheets = output / "Sheets" / recipe->name;
     std::vector<fs::path> inputs {file};
     if (!tool.empty())
         inputs.push_back(tool);
     for (size_t a = 0; a < recipe->ages.size(); ++a) {
-        for (size_t c = 0; c < recipe->coats.size(); ++c) {
-            const std::string name = recipe->name + "." + recipe->coats[c].name + "." + recipe->ages[a].name;
+        if (recipe->coatMaterials)
+            PlanCoatMaterials(recipe, a, inputs, jobs);
+        for (size_t c = 0; c < recipe->coats.size() && !recipe->coatMaterials; ++c) {
+            const std::string& age = recipe->ages[a].name;
+            const std::string name = recipe->name + "." + recipe->coats[c].name + (age.empty() ? "" : "." + age);
             const fs::path glb = models / (name + ".glb");
             const fs::path sheet = sheets / (name + ".png");
-            jobs.push_back({name, inputs, {glb, sheet}, [recipe, a, c, glb, sheet] {
-                                const Model model = CreatureModel::Build(*recipe, recipe->coats[c], recipe->ages[a]);
-                                const std::vector<Clip> clips = Animator(*recipe, model.skeleton).Clips();
-                                WriteFile(glb, GlbWriter::Write(model, clips));
-                                const auto stand = std::find_if(
-                                    clips.begin(), clips.end(), [](const Clip& clip) { return clip.name == "Stand"; });
-                                const Pose pose
-                                    = stand != clips.end() ? stand->frames.front() : model.skeleton.RestPose();
-                                WriteFile(sheet, ContactSheet::Views(model, pose, sheetCell).EncodePng());
-                            }});
+            jobs.push_back(
+                {name, inputs, {glb, sheet}, [recipe, a, c, glb, sheet] {
+                     const Model model = CreatureModel::Build(*recipe, recipe->coats[c], recipe->ages[a]);
+                     const std::vector<Clip> clips
+                         = recipe->animated ? Animator(*recipe, model.skeleton).Clips() : std::vector<Clip> {};
+                     WriteFile(glb, GlbWriter::Write(model, clips));
+                     const auto stand = std::find_if(
+                         clips.begin(), clips.end(), [](const Clip& clip) { return clip.name == "Stand"; });
+                     const Pose pose = stand != clips.end() ? stand->frames.front() : model.skeleton.RestPose();
+                     WriteFile(sheet, ContactSheet::Views(model, pose, sheetCell).EncodePng());
+                 }});
         }
+        if (!recipe->animated)
+            continue;
         const std::string name = recipe->name + "." + recipe->ages[a].name + ".Clips";
         const fs::path sheet = sheets / (name + ".png");
         jobs.push_back({name, inputs, {sheet}, [recipe, a, sheet] {
@@ -100,6 +107,31 @@ void Baker::PlanCreature(const fs::path& file, std::vector<BakeJob>& jobs) const
     }
 }
 
+void Baker::PlanCoatMaterials(const std::shared_ptr<const CreatureRecipe>& recipe, size_t a,
+    const std::vector<fs::path>& inputs, std::vector<BakeJob>& jobs) const
+{
+    // One file holds the mesh once and a material per coat; each coat still gets its own sheet.
+    const std::string name = recipe->name + "." + recipe->ages[a].name;
+    const fs::path glb = output / "Models" / recipe->name / (name + ".glb");
+    std::vector<fs::path> outputs {glb};
+    for (const Coat& coat : recipe->coats)
+        outputs.push_back(
+            output / "Sheets" / recipe->name / (recipe->name + "." + coat.name + "." + recipe->ages[a].name + ".png"));
+    jobs.push_back({name, inputs, outputs, [recipe, a, outputs] {
+                        std::vector<Model> models;
+                        for (const Coat& coat : recipe->coats)
+                            models.push_back(CreatureModel::Build(*recipe, coat, recipe->ages[a]));
+                        std::vector<const Model*> coats;
+                        for (const Model& model : models)
+                            coats.push_back(&model);
+                        const std::vector<Clip> clips = Animator(*recipe, models.front().skeleton).Clips();
+                        WriteFile(outputs[0], GlbWriter::Write(models.front(), clips, coats));
+                        for (size_t c = 0; c < models.size(); ++c)
+                            WriteFile(outputs[c + 1],
+                                ContactSheet::Views(models[c], models[c].skeleton.RestPose(), sheetCell).EncodePng());
+                    }});
+}
+
 std::vector<BakeJob> Baker::Plan(std::vector<std::string>& errors) const
 {
     std::vector<BakeJob> jobs;
@@ -107,7 +139,7 @@ std::vector<BakeJob> Baker::Plan(std::vector<std::string>& errors) const
         try {
             const Recipe recipe = Recipe::Load(file);
             const std::string kind = recipe.Root()["kind"].String();
-            if (kind == "creature")
+            if (kind == "creature" || kind == "thing")
                 PlanCreature(file, jobs);
             else if (kind == "props")
                 PlanProps(file, jobs);

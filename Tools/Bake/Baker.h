@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Bake {
+
+struct CreatureRecipe;
 
 class Recipe;
 
@@ -39,6 +42,8 @@ public:
 
 private:
     void PlanCreature(const std::filesystem::path& file, std::vector<BakeJob>& jobs) const;
+    void PlanCoatMaterials(const std::shared_ptr<const CreatureRecipe>& recipe, size_t age,
+        const std::vector<std::filesystem::path>& inputs, std::vector<BakeJob>& jobs) const;
     void PlanProps(const std::filesystem::path& file, std::vector<BakeJob>& jobs) const;
     void PlanMap(const Recipe& recipe, const std::filesystem::path& file, std::vector<BakeJob>& jobs) const;
 

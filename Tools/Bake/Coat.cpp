@@ -108,6 +108,16 @@ Color Coat::Evaluate(const CoatPoint& point) const
     return BodyColour(point);
 }
 
+Color Coat::Emission(const CoatPoint& point) const
+{
+    if (point.part == CoatPoint::Part::Eye) {
+        // The iris and pupil glow; the dark rim stays dark so the eye keeps its shape.
+        const float iris = Smooth(0.42f, 0.55f, point.eyeDirection.z);
+        return Scaled(Mix(eyes, Color(1, 1, 0.85f), 0.25f), glow * iris);
+    }
+    return shine > 0 ? Scaled(Evaluate(point), shine) : Color(0, 0, 0);
+}
+
 Color Coat::EyeColour(const CoatPoint& point) const
 {
     const Vector3 d = point.eyeDirection;
@@ -162,6 +172,23 @@ float Coat::PatternAmount(const CoatPoint& point) const
         const float spine = (1 - Smooth(0.12f, 0.3f, q.x)) * Smooth(0.6f, 0.9f, point.normal.y) * r.body;
         const float grain = Smooth(0.4f, 0.8f, fine) * (0.12f + 0.3f * top);
         return std::max({grain, spine * 0.7f, r.tail * Smooth(0.7f, 0.9f, point.tailLength / 2.2f)});
+    }
+    case Pattern::Rings:
+        return r.tail * Smooth(-0.2f, 0.2f, std::sin(point.tailLength * 1.6f * scale * 6.2832f));
+    case Pattern::Yarn: {
+        // Strands lie in bands about three tilted axes through the ball's centre; where one family
+        // runs edge on, the next shows.
+        const Vector3 axes[] = {Vector3(0.9f, 0.3f, 0.2f).Normalized(), Vector3(-0.2f, 0.8f, 0.5f).Normalized(),
+            Vector3(0.3f, -0.4f, 0.85f).Normalized()};
+        const Vector3 d = (p - centre).Normalized();
+        float strands = 0;
+        for (size_t i = 0; i < 3; ++i) {
+            const float along = std::asin(std::clamp(Vector3::Dot(d, axes[i]), -1.0f, 1.0f));
+            const float band = Line(std::fmod(along * 7 * scale + 10.0f, 1.0f) - 0.5f, 0.22f);
+            const float facing = 1 - std::fabs(Vector3::Dot(d, axes[(i + 1) % 3]));
+            strands = std::max(strands, band * facing);
+        }
+        return strands;
     }
     case Pattern::Shaded: {
         // Dark tips on the back and the top of the head and tail, fading to pale below.
@@ -235,7 +262,8 @@ Color Coat::BodyColour(const CoatPoint& point) const
     const Vector3 p = point.position;
     Color c = Mix(base, belly, Smooth(0.0f, -0.7f, point.normal.y) * (1 - point.regions.tail));
     c = Scaled(c, 1 + 0.035f * Noise(p * 3.0f, 1));
-    c = Mix(c, mark, PatternAmount(point));
+    c = Mix(c, point.paint, point.painted);
+    c = Mix(c, mark, PatternAmount(point) * (1 - point.painted));
     c = Mix(c, points, PointAmount(point));
     c = Mix(c, white, WhiteAmount(point));
     // The inside of the ear faces forward and sits within its rim.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct CoatPoint {
     /// For an eye: the direction from the eye's centre in the eye's own frame (x out, y up, z ahead).
     Engine::Vector3 eyeDirection;
     float tailLength = 0; ///< Distance along the tail from its root, for rings.
+    Engine::Color paint;  ///< The colour of the painted shapes nearby, when `painted` is above zero.
+    float painted = 0;    ///< How much of the texel belongs to shapes the coat paints.
 };
 
 /// One coat: a recipe row. Colours are sRGB.
@@ -43,7 +46,9 @@ struct Coat {
         Spots,
         Rosettes,
         Ticked,
-        Shaded
+        Shaded,
+        Rings, ///< Bands round the tail only.
+        Yarn   ///< Strands wound round a ball in three directions.
     };
     std::string name;
     Pattern pattern = Pattern::Solid;
@@ -59,13 +64,20 @@ struct Coat {
     bool pointed = false;
     std::vector<std::string> whites; ///< Any of "bib", "socks", "muzzle", "belly", "tailTip", "blaze".
     float markScale = 1;             ///< Pattern size; above 1 is bolder.
+    Engine::Vector3 centre;          ///< Where a wound pattern is centred, in model units.
     std::vector<std::string> builds; ///< Shape changes of the breed, by name.
     Engine::Color maleShade {1, 1, 1, 1};
     Engine::Color femaleShade {1, 1, 1, 1};
+    std::map<std::string, Engine::Color> paint; ///< Shapes painted a colour of their own, by name.
+    float glow = 0;                             ///< How brightly the eyes shine in the dark; 0 not at all.
+    float shine = 0;                            ///< How brightly the whole surface gives light.
 
     bool HasWhite(const std::string& name) const;
     /// The colour of one texel.
     Engine::Color Evaluate(const CoatPoint& point) const;
+    /// The light one texel gives, black for most of them.
+    Engine::Color Emission(const CoatPoint& point) const;
+    bool Emits() const { return glow > 0 || shine > 0; }
 
 private:
     Engine::Color BodyColour(const CoatPoint& point) const;

@@ -15,6 +15,8 @@ namespace {
 
 /// Width of the falloff that shares a vertex between nearby bones, in model units.
 constexpr float weightFalloff = 0.07f;
+/// Width of the soft edge between a painted shape and its neighbours, in model units.
+constexpr float paintFalloff = 0.03f;
 
 struct Segment {
     const Shape* shape;
@@ -114,6 +116,35 @@ struct Body {
         weights[0] = 1 - weights[1] - weights[2] - weights[3];
     }
 
+    /// The colour of the painted shapes at a point, and how much of the point is theirs.
+    void Paint(const Coat& coat, Vector3 p, Engine::Color& colour, float& painted) const
+    {
+        painted = 0;
+        if (coat.paint.empty())
+            return;
+        float nearest = 1e9f;
+        std::vector<float> distance(skin.size());
+        for (size_t i = 0; i < skin.size(); ++i) {
+            distance[i] = skin[i].shape->Distance(p);
+            nearest = std::min(nearest, distance[i]);
+        }
+        float sum = 0, r = 0, g = 0, b = 0;
+        for (size_t i = 0; i < skin.size(); ++i) {
+            const float w = std::exp(-(distance[i] - nearest) / paintFalloff);
+            sum += w;
+            const auto found = coat.paint.find(skin[i].shape->name);
+            if (found == coat.paint.end())
+                continue;
+            painted += w;
+            r += found->second.r * w;
+            g += found->second.g * w;
+            b += found->second.b * w;
+        }
+        if (painted > 0)
+            colour = Engine::Color(r / painted, g / painted, b / painted, 1);
+        painted /= sum;
+    }
+
     float TailLength(Vector3 p) const
     {
         if (!tail)
@@ -179,10 +210,11 @@ Body MakeBody(const CreatureRecipe& recipe, const Coat& coat)
 
 TriangleMesh Reduce(const TriangleMesh& mesh, size_t targetTriangles)
 {
-    std::vector<uint32_t> indices(mesh.indices.size());
+    std::vector<uint32_t> indices = mesh.indices;
     float error = 0.002f;
     size_t count = mesh.indices.size();
-    while (error < 0.2f) {
+    // A mesh already within its budget is kept whole; the simplifier refuses a target above its input.
+    while (error < 0.2f && targetTriangles * 3 < mesh.indices.size()) {
         count = meshopt_simplify(indices.data(), mesh.indices.data(), mesh.indices.size(), &mesh.positions[0].x,
             mesh.positions.size(), sizeof(Vector3), targetTriangles * 3, error, 0, nullptr);
         if (count <= targetTriangles * 3 + 30)
@@ -272,8 +304,8 @@ Regions RegionsAt(const Body& body, Vector3 p)
 
 /// Gives each triangle half of a square cell and paints the coat into it, margin included, so
 /// filtering never reaches a neighbour's colours at the first mip levels.
-Image PaintAtlas(
-    const Coat& coat, const std::vector<Triangle>& triangles, int size, std::vector<std::array<Vector2, 3>>& uvs)
+Image PaintAtlas(const Coat& coat, const Body& body, const std::vector<Triangle>& triangles, int size,
+    std::vector<std::array<Vector2, 3>>& uvs, Image& emissive)
 {
     const int cells = static_cast<int>((triangles.size() + 1) / 2);
     const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(cells))));
@@ -283,6 +315,7 @@ Image PaintAtlas(
     const float margin = 1.5f, gap = 2.0f;
     const float leg = static_cast<float>(cell) - 2 * margin - gap;
     Image image(size, size, coat.base);
+    emissive = coat.Emits() ? Image(size, size) : Image();
     uvs.resize(triangles.size());
     for (size_t t = 0; t < triangles.size(); ++t) {
         const int c = static_cast<int>(t / 2);
@@ -309,7 +342,12 @@ Image PaintAtlas(
                 const float fc = static_cast<float>(cell);
                 const float l1 = lower ? (u - margin) / leg : (fc - margin - u) / leg;
                 const float l2 = lower ? (v - margin) / leg : (fc - margin - v) / leg;
-                image.Set(x0 + x, y0 + y, coat.Evaluate(PointOf(triangles[t], l1, l2)));
+                CoatPoint point = PointOf(triangles[t], l1, l2);
+                if (point.part == CoatPoint::Part::Body)
+                    body.Paint(coat, point.position, point.paint, point.painted);
+                image.Set(x0 + x, y0 + y, coat.Evaluate(point));
+                if (emissive.width > 0)
+                    emissive.Set(x0 + x, y0 + y, coat.Emission(point));
             }
     }
     return image;
@@ -421,7 +459,8 @@ Model CreatureModel::Build(const CreatureRecipe& recipe, const Coat& coat, const
     }
 
     std::vector<std::array<Vector2, 3>> uvs;
-    model.texture = PaintAtlas(coat, triangles, age.texture > 0 ? age.texture : recipe.textureSize, uvs);
+    model.texture
+        = PaintAtlas(coat, body, triangles, age.texture > 0 ? age.texture : recipe.textureSize, uvs, model.emissive);
     model.triangles = static_cast<int>(triangles.size());
 
     const int headJoint = recipe.skeleton.Find(recipe.headBones[0]);

@@ -29,6 +29,7 @@ struct Model {
     TriangleMesh body;                 ///< The welded skin surface, for checks.
     int triangles = 0;                 ///< All triangles, eyes and nose included.
     Image texture;
+    Image emissive; ///< The light the surface gives (glowing eyes); empty when it gives none.
     Coat coat;
 };
 

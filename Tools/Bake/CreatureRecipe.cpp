@@ -120,9 +120,10 @@ void ReadBones(const RecipeNode& list, Skeleton& skeleton)
 Coat::Pattern ReadPattern(const RecipeNode& node)
 {
     const std::string name = node.String();
-    static const std::pair<const char*, Coat::Pattern> names[] = {{"solid", Coat::Pattern::Solid},
-        {"stripes", Coat::Pattern::Stripes}, {"spots", Coat::Pattern::Spots}, {"rosettes", Coat::Pattern::Rosettes},
-        {"ticked", Coat::Pattern::Ticked}, {"shaded", Coat::Pattern::Shaded}};
+    static const std::pair<const char*, Coat::Pattern> names[]
+        = {{"solid", Coat::Pattern::Solid}, {"stripes", Coat::Pattern::Stripes}, {"spots", Coat::Pattern::Spots},
+            {"rosettes", Coat::Pattern::Rosettes}, {"ticked", Coat::Pattern::Ticked}, {"shaded", Coat::Pattern::Shaded},
+            {"rings", Coat::Pattern::Rings}, {"yarn", Coat::Pattern::Yarn}};
     for (const auto& [text, pattern] : names)
         if (name == text)
             return pattern;
@@ -132,6 +133,19 @@ Coat::Pattern ReadPattern(const RecipeNode& node)
 Engine::Color Lighter(Engine::Color c, float t)
 {
     return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, 1};
+}
+
+/// Shape names and their colours; a mirrored name paints both sides.
+void ReadPaint(const RecipeNode& node, std::map<std::string, Engine::Color>& paint)
+{
+    for (const auto& key : node.Keys()) {
+        const Engine::Color colour = node[key].Colour();
+        for (const bool right : {true, false}) {
+            paint[Side(key, right)] = colour;
+            if (!Mirrored(key))
+                break;
+        }
+    }
 }
 
 Coat ReadCoat(const RecipeNode& node, const Coat& defaults, const std::map<std::string, Build>& builds)
@@ -154,6 +168,14 @@ Coat ReadCoat(const RecipeNode& node, const Coat& defaults, const std::map<std::
     if (node.Has("whites"))
         coat.whites = node["whites"].Strings();
     coat.markScale = node.Number("markScale", 1);
+    if (node.Has("centre"))
+        coat.centre = node["centre"].Vec3();
+    if (node.Has("paint"))
+        ReadPaint(node["paint"], coat.paint);
+    coat.glow = node.Number("glow", coat.glow);
+    coat.shine = node.Number("shine", coat.shine);
+    if (!(coat.glow >= 0 && coat.glow <= 1 && coat.shine >= 0 && coat.shine <= 1))
+        node.Fail("glow and shine lie between 0 and 1");
     if (node.Has("build")) {
         coat.builds = node["build"].Strings();
         for (const auto& build : coat.builds)
@@ -184,6 +206,7 @@ std::vector<int> Chain(const RecipeNode& node, const Skeleton& skeleton, bool ri
         chain.push_back(joint);
     }
     if (chain.size() != 3 && chain.size() != 4)
+
         node.Fail("a leg has three or four bones");
     return chain;
 }
@@ -207,10 +230,17 @@ std::vector<std::string> Sided(const RecipeNode& node, const Skeleton& skeleton)
 CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
 {
     const RecipeNode root = recipe.Root();
-    root["motion"].Size();
     CreatureRecipe creature;
     creature.file = recipe.File();
-    creature.motion = recipe.Json()["motion"];
+    // A thing stands still: it needs no motion and none of the body parts the animator moves.
+    creature.animated = root.String("kind", "creature") != "thing";
+    if (creature.animated) {
+        root["motion"].Size();
+        creature.motion = recipe.Json()["motion"];
+    }
+    auto optional = [&](const char* key) {
+        return creature.animated || root.Has(key) ? Sided(root[key], creature.skeleton) : std::vector<std::string> {};
+    };
     creature.name = FileName(root["name"]);
     creature.grid = root.Number("grid", creature.grid);
     if (!(creature.grid >= 0.01f && creature.grid <= 0.5f))
@@ -244,24 +274,32 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
             creature.builds[key] = build;
         }
     }
-    const RecipeNode ages = root["ages"];
+    // A thing comes in one size unless it says otherwise; its files then carry no age.
+    static const nlohmann::json oneAge = nlohmann::json::array({nlohmann::json::object()});
+    const RecipeNode ages
+        = creature.animated || root.Has("ages") ? root["ages"] : RecipeNode(oneAge, creature.file, "ages");
     for (size_t i = 0; i < ages.Size(); ++i) {
         const RecipeNode node = ages[i];
-        Age age {FileName(node["name"]), node.Number("scale", 1), node.Number("headScale", 1),
-            node.Number("legScale", 1), node.Number("legCut", 1), node.Has("texture") ? node["texture"].Integer() : 0};
+        Age age {node.Has("name") || creature.animated ? FileName(node["name"]) : std::string(),
+            node.Number("scale", 1), node.Number("headScale", 1), node.Number("legScale", 1), node.Number("legCut", 1),
+            node.Has("texture") ? node["texture"].Integer() : 0};
         if (!(age.scale > 0 && age.headScale > 0 && age.legScale > 0))
             node.Fail("scales must be above zero");
         creature.ages.push_back(age);
     }
-    creature.headBones = Sided(root["headBones"], creature.skeleton);
+    creature.headBones = root.Has("headBones") || creature.animated
+        ? Sided(root["headBones"], creature.skeleton)
+        : std::vector<std::string> {creature.skeleton.joints[0].name};
     if (creature.headBones.empty())
         root["headBones"].Fail("needs the head bone first");
-    creature.tailBones = Sided(root["tailBones"], creature.skeleton);
-    creature.earBones = Sided(root["earBones"], creature.skeleton);
+    creature.tailBones = optional("tailBones");
+    creature.earBones = optional("earBones");
     if (root.Has("eyeBones"))
         creature.eyeBones = Sided(root["eyeBones"], creature.skeleton);
     creature.tailShape = root.String("tailShape", "tail");
-    const RecipeNode legs = root["legs"];
+    static const nlohmann::json none = nlohmann::json::array();
+    const RecipeNode legs
+        = creature.animated || root.Has("legs") ? root["legs"] : RecipeNode(none, creature.file, "legs");
     for (size_t i = 0; i < legs.Size(); ++i) {
         const RecipeNode node = legs[i];
         for (const bool right : {true, false}) {
@@ -274,10 +312,29 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     const RecipeNode coats = root["coats"];
     defaults.maleShade = ReadShade(coats, "male");
     defaults.femaleShade = ReadShade(coats, "female");
+    if (coats.Has("paint"))
+        ReadPaint(coats["paint"], defaults.paint);
     const RecipeNode rows = coats["rows"];
-    for (size_t i = 0; i < rows.Size(); ++i)
+    creature.coatMaterials = coats.Boolean("materials", false);
+    for (size_t i = 0; i < rows.Size(); ++i) {
         creature.coats.push_back(ReadCoat(rows[i], defaults, creature.builds));
+        // Materials of one file share its mesh, so they cannot change its shape.
+        if (creature.coatMaterials && creature.coats.back().builds != creature.coats.front().builds)
+            rows[i].Fail("coats that are materials of one model share one build");
+        for (const auto& [shape, colour] : creature.coats.back().paint)
+            if (!creature.HasShape(shape))
+                rows[i].Fail("paints an unknown shape \"" + shape + "\"");
+    }
     return creature;
+}
+
+bool CreatureRecipe::HasShape(const std::string& shape) const
+{
+    auto named = [&](const std::vector<Shape>& list) {
+        return std::any_of(list.begin(), list.end(), [&](const Shape& s) { return s.name == shape; });
+    };
+    return named(shapes)
+        || std::any_of(builds.begin(), builds.end(), [&](const auto& build) { return named(build.second.shapes); });
 }
 
 std::vector<Shape> CreatureRecipe::ShapesFor(const Coat& coat) const

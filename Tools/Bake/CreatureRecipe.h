@@ -59,10 +59,14 @@ struct CreatureRecipe {
     std::string tailShape;
     nlohmann::json motion; ///< Gaits, poses and clips, read by the animator.
     std::string file;
+    bool animated = true;       ///< False for a thing: a still model with no clips.
+    bool coatMaterials = false; ///< The coats are materials of one file rather than files of their own.
 
     RecipeNode Motion() const { return RecipeNode(motion, file, "motion"); }
 
     static CreatureRecipe Read(const Recipe& recipe);
+    /// True when a shape of that name is in the body or in one of the builds.
+    bool HasShape(const std::string& shape) const;
     /// The shapes of one coat's breed, mirrored pairs expanded.
     std::vector<Shape> ShapesFor(const Coat& coat) const;
 };

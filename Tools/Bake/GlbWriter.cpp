@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstring>
+#include <map>
 
 #include "Engine/Math/Matrix4x4.h"
 
@@ -99,7 +100,7 @@ public:
     }
 };
 
-void WriteMesh(Document& doc, const Model& model)
+void WriteMesh(Document& doc, const Model& model, const std::vector<const Model*>& coats)
 {
     std::vector<float> positions, normals, uvs, weights;
     std::vector<uint8_t> joints;
@@ -129,20 +130,42 @@ void WriteMesh(Document& doc, const Model& model)
     doc.gltf["meshes"] = json::array({{{"name", model.name},
         {"primitives", json::array({{{"attributes", attributes}, {"indices", indexAccessor}, {"material", 0}}})}}});
 
-    const std::vector<uint8_t> png = model.texture.EncodePng();
-    doc.gltf["images"]
-        = json::array({{{"bufferView", doc.View(png.data(), png.size(), 0)}, {"mimeType", "image/png"}}});
+    doc.gltf["images"] = json::array();
+    doc.gltf["textures"] = json::array();
+    // Each picture goes in once, however many materials use it.
+    std::map<const Image*, int> written;
+    auto image = [&](const Image& picture) {
+        if (const auto found = written.find(&picture); found != written.end())
+            return found->second;
+        const std::vector<uint8_t> png = picture.EncodePng();
+        doc.gltf["images"].push_back({{"bufferView", doc.View(png.data(), png.size(), 0)}, {"mimeType", "image/png"}});
+        const int index = static_cast<int>(doc.gltf["textures"].size());
+        doc.gltf["textures"].push_back({{"sampler", 0}, {"source", index}});
+        written[&picture] = index;
+        return index;
+    };
     doc.gltf["samplers"]
         = json::array({{{"magFilter", 9729}, {"minFilter", 9987}, {"wrapS", 33071}, {"wrapT", 33071}}});
-    doc.gltf["textures"] = json::array({{{"sampler", 0}, {"source", 0}}});
-    auto material = [&](const char* name, Engine::Color shade) {
-        return json {{"name", name},
+    auto material = [&](const std::string& name, Engine::Color shade, const Model& coat) {
+        const int base = image(coat.texture);
+        const int light = coat.emissive.width > 0 ? image(coat.emissive) : -1;
+        json m = {{"name", name},
             {"pbrMetallicRoughness",
-                {{"baseColorTexture", {{"index", 0}}}, {"baseColorFactor", {shade.r, shade.g, shade.b, 1.0f}},
+                {{"baseColorTexture", {{"index", base}}}, {"baseColorFactor", {shade.r, shade.g, shade.b, 1.0f}},
                     {"metallicFactor", 0.0f}, {"roughnessFactor", 0.85f}}}};
+        if (light >= 0) {
+            m["emissiveTexture"] = {{"index", light}};
+            m["emissiveFactor"] = {1.0f, 1.0f, 1.0f};
+        }
+        return m;
     };
-    doc.gltf["materials"]
-        = json::array({material("Male", model.coat.maleShade), material("Female", model.coat.femaleShade)});
+    doc.gltf["materials"] = json::array();
+    if (coats.empty()) {
+        doc.gltf["materials"].push_back(material("Male", model.coat.maleShade, model));
+        doc.gltf["materials"].push_back(material("Female", model.coat.femaleShade, model));
+    }
+    for (const Model* coat : coats)
+        doc.gltf["materials"].push_back(material(coat->coat.name, {1, 1, 1, 1}, *coat));
 }
 
 void WriteSkeleton(Document& doc, const Model& model)
@@ -221,11 +244,12 @@ void WriteClip(Document& doc, const Model& model, const Clip& clip, json& animat
 
 } // namespace
 
-std::vector<uint8_t> GlbWriter::Write(const Model& model, const std::vector<Clip>& clips)
+std::vector<uint8_t> GlbWriter::Write(
+    const Model& model, const std::vector<Clip>& clips, const std::vector<const Model*>& coats)
 {
     Document doc;
     doc.gltf["asset"] = {{"version", "2.0"}, {"generator", "Meadowpaw bake"}};
-    WriteMesh(doc, model);
+    WriteMesh(doc, model, coats);
     WriteSkeleton(doc, model);
     json animations = json::array();
     for (const Clip& clip : clips)

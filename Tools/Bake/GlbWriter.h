@@ -8,7 +8,8 @@
 
 namespace Bake {
 
-/// Writes a model, its skin, its two materials and its clips as one binary glTF 2.0 file.
+/// Writes a model, its skin, its materials and its clips as one binary glTF 2.0 file. The materials
+/// are the coat's two shades, or, given the model in several coats of one shape, one per coat.
 ///
 /// glTF is right-handed and the engine left-handed, both with y up. The file holds the model with
 /// z negated (positions, normals, joint offsets, translations; a rotation (x, y, z, w) becomes
@@ -16,7 +17,8 @@ namespace Bake {
 /// that negates z again sees the model facing +z as it was built.
 class GlbWriter {
 public:
-    static std::vector<uint8_t> Write(const Model& model, const std::vector<Clip>& clips);
+    static std::vector<uint8_t> Write(
+        const Model& model, const std::vector<Clip>& clips, const std::vector<const Model*>& coats = {});
 };
 
 } // namespace Bake
