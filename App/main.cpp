@@ -11,15 +11,6 @@
 
 namespace {
 
-/// Content and baked assets sit beside the executable in a build, or in the source tree's Assets.
-std::string FindFolder(const std::filesystem::path& exeFolder, const char* name)
-{
-    for (const auto& candidate : {exeFolder / name, exeFolder / ".." / name, exeFolder / ".." / ".." / name})
-        if (std::filesystem::is_directory(candidate))
-            return std::filesystem::weakly_canonical(candidate).string();
-    return (exeFolder / name).string();
-}
-
 void OnSignal(int) { Engine::Application::RequestQuitFromSignal(); }
 
 } // namespace
@@ -49,9 +40,7 @@ int main(int argc, char** argv)
         return error.get_exit_code() != 0 ? error.get_exit_code() : 2;
     }
 
-    const auto exeFolder = std::filesystem::weakly_canonical(std::filesystem::path(argv[0])).parent_path();
-    options.contentDir = FindFolder(exeFolder, "Assets");
-    options.assetsDir = FindFolder(exeFolder, "assets");
+    options.LocateContent(argv[0]);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

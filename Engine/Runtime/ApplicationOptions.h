@@ -22,6 +22,10 @@ struct ApplicationOptions {
     int width = 1280;   ///< Window size at launch, pixels.
     int height = 720;
     std::uint32_t seed = 1; ///< The random stream's seed.
+
+    /// Finds the content and the baked assets for the executable at exePath: beside it in a build
+    /// folder, or up to two folders above it (the source tree's Assets).
+    void LocateContent(const std::string& exePath);
 };
 
 } // namespace Engine

@@ -15,18 +15,6 @@
 #include "Tools/Playtest/PlayAllocations.h"
 #include "Tools/Playtest/PlayRunner.h"
 
-namespace {
-
-std::string FindFolder(const std::filesystem::path& exeFolder, const char* name)
-{
-    for (const auto& candidate : {exeFolder / name, exeFolder / ".." / name, exeFolder / ".." / ".." / name})
-        if (std::filesystem::is_directory(candidate))
-            return std::filesystem::weakly_canonical(candidate).string();
-    return (exeFolder / name).string();
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     Engine::ApplicationOptions options;
@@ -74,9 +62,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const auto exeFolder = std::filesystem::weakly_canonical(std::filesystem::path(argv[0])).parent_path();
-    options.contentDir = FindFolder(exeFolder, "Assets");
-    options.assetsDir = FindFolder(exeFolder, "assets");
+    options.LocateContent(argv[0]);
     std::filesystem::path temporary;
     if (options.dataDir.empty()) {
         char pattern[] = "/tmp/meadowpaw-play-XXXXXX";
