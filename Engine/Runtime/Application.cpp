@@ -124,6 +124,8 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
         throw Error("unknown services mode: " + options.servicesMode + " (local, offline or failing)");
     services.servicesDir = options.servicesDir;
     services.remoteConfigPath = options.remoteConfig;
+    services.primaryProbe = options.primaryProbe;
+    services.secondaryProbe = options.secondaryProbe;
     Services::Install(services);
 
     if (options.window) {

@@ -14,9 +14,13 @@ struct ApplicationOptions {
     std::string servicesMode = "local"; ///< "local", "offline" or "failing".
     std::string servicesDir;            ///< The local game-services profile; empty: a subfolder of dataDir.
     std::string remoteConfig;           ///< A remote-configuration JSON file; empty: none.
-    std::string contentDir;             ///< Hand-written content (scenes, templates, texts).
-    std::string assetsDir;              ///< Baked assets (models, textures, sounds, navigation meshes).
-    std::string language;               ///< Forces the system language; empty: from the locale.
+    /// The two addresses the start-up connectivity check probes; empty ones fail at once, so the
+    /// game makes no connection unless told to.
+    std::string primaryProbe;
+    std::string secondaryProbe;
+    std::string contentDir; ///< Hand-written content (scenes, templates, texts).
+    std::string assetsDir;  ///< Baked assets (models, textures, sounds, navigation meshes).
+    std::string language;   ///< Forces the system language; empty: from the locale.
     bool fullscreen = false;
     bool window = true; ///< False runs without a window, GPU or sound device.
     int width = 1280;   ///< Window size at launch, pixels.
