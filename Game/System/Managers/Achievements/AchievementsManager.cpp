@@ -12,6 +12,7 @@
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/Managers/SkinManager.h"
 #include "Game/System/Managers/VegetableManager.h"
+#include "Game/System/SocialPlatformManager.h"
 
 namespace {
 using A = AchievementId;
@@ -112,10 +113,14 @@ void AchievementsManager::OnInit()
         CollectAchievementStates();
     if (IsUserAuthenticated())
         TryGetAllReceivedAchievements();
+    else
+        SocialPlatformManager::authenticateEvent.Add(this, &AchievementsManager::OnAuthenticate);
     if (!IsAllAchievementsReceived(skinGroup))
         SkinManager::buySkinEvent.Add(this, &AchievementsManager::OnBuySkin);
     VerifyAchievements();
 }
+
+void AchievementsManager::OnAuthenticate() { TryGetAllReceivedAchievements(); }
 
 void AchievementsManager::OnLoadEnd()
 {

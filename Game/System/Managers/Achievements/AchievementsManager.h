@@ -69,6 +69,8 @@ public:
     void CollectAchievementStates();
     /// Reports every received achievement again, at full progress.
     void TryGetAllReceivedAchievements();
+    /// After each successful sign-in: reports what was received while signed out.
+    void OnAuthenticate();
     void OnLoadEnd();
     void OnBuySkin();
 

@@ -16,6 +16,7 @@
 #include "Engine/Services/Services.h"
 #include "Game/System/Managers/Managers.h"
 #include "Game/System/Managers/Save/SaveAttribute.h"
+#include "Game/System/SocialPlatformManager.h"
 
 namespace Collections = Engine::NrbfCollections;
 
@@ -40,6 +41,8 @@ void SaveManager::OnInit()
 {
     DiscoverMembers();
     LoadFromLocal();
+    // Every later sign-in reads the cloud copy; one that has already happened is handled at once.
+    SocialPlatformManager::authenticateEvent.Add(this, &SaveManager::OnAuthenticate);
     if (IsSignedIn())
         OnAuthenticate();
 }

@@ -1,6 +1,7 @@
 #include "Engine/Device/MainThreadQueue.h"
 #include "Engine/Services/LocalGameServices.h"
 #include "Engine/Services/Services.h"
+#include "Game/System/SocialPlatformManager.h"
 #include "Tests/Game/System/Managers/TuningFixture.h"
 
 namespace {
@@ -73,7 +74,8 @@ TEST_F(ServiceReportTest, GrantsMadeSignedOutAreReportedAtSignIn)
     Achievements().TryGetAchievements({AchievementId::Rich});
     EXPECT_EQ(ProgressOf("rich"), -1);
     SignIn();
-    Achievements().TryGetAllReceivedAchievements();
+    // The sign-in's notice drives the report of what was received while signed out.
+    SocialPlatformManager::authenticateEvent.Raise();
     EXPECT_DOUBLE_EQ(ProgressOf("rich"), 100);
 
     Achievements().ValueToSkipjackAchievement = 20;
