@@ -13,6 +13,29 @@ using Engine::Quaternion;
 using Engine::Vector3;
 using nlohmann::json;
 
+std::vector<uint8_t> GlbWriter::Pack(std::string text, std::vector<uint8_t> bin)
+{
+    while (text.size() % 4 != 0)
+        text.push_back(' ');
+    while (bin.size() % 4 != 0)
+        bin.push_back(0);
+    std::vector<uint8_t> out;
+    auto word = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    word(0x46546C67); // "glTF"
+    word(2);
+    word(static_cast<uint32_t>(12 + 8 + text.size() + 8 + bin.size()));
+    word(static_cast<uint32_t>(text.size()));
+    word(0x4E4F534A); // "JSON"
+    out.insert(out.end(), text.begin(), text.end());
+    word(static_cast<uint32_t>(bin.size()));
+    word(0x004E4942); // "BIN\0"
+    out.insert(out.end(), bin.begin(), bin.end());
+    return out;
+}
+
 namespace {
 
 constexpr int floatType = 5126;
@@ -77,26 +100,7 @@ public:
     std::vector<uint8_t> Finish()
     {
         gltf["buffers"] = json::array({{{"byteLength", bin.size()}}});
-        std::string text = gltf.dump();
-        while (text.size() % 4 != 0)
-            text.push_back(' ');
-        while (bin.size() % 4 != 0)
-            bin.push_back(0);
-        std::vector<uint8_t> out;
-        auto word = [&](uint32_t v) {
-            for (int i = 0; i < 4; ++i)
-                out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-        };
-        word(0x46546C67); // "glTF"
-        word(2);
-        word(static_cast<uint32_t>(12 + 8 + text.size() + 8 + bin.size()));
-        word(static_cast<uint32_t>(text.size()));
-        word(0x4E4F534A); // "JSON"
-        out.insert(out.end(), text.begin(), text.end());
-        word(static_cast<uint32_t>(bin.size()));
-        word(0x004E4942); // "BIN\0"
-        out.insert(out.end(), bin.begin(), bin.end());
-        return out;
+        return GlbWriter::Pack(gltf.dump(), bin);
     }
 };
 

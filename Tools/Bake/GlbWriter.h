@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Tools/Bake/Clip.h"
@@ -19,6 +20,9 @@ class GlbWriter {
 public:
     static std::vector<uint8_t> Write(
         const Model& model, const std::vector<Clip>& clips, const std::vector<const Model*>& coats = {});
+    /// The binary container: the JSON text and the buffer, each padded to four bytes, behind the
+    /// file header. Every model kind the baker writes ends here.
+    static std::vector<uint8_t> Pack(std::string text, std::vector<uint8_t> bin);
 };
 
 } // namespace Bake

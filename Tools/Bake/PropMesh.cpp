@@ -1,5 +1,7 @@
 #include "Tools/Bake/PropMesh.h"
 
+#include "Tools/Bake/GlbWriter.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -103,24 +105,7 @@ std::vector<uint8_t> PropMesh::EncodeGlb(const char* name) const
         {"bufferViews", views},
         {"buffers", json::array({{{"byteLength", bin.size()}}})},
     };
-    std::string text = gltf.dump();
-    while (text.size() % 4 != 0)
-        text.push_back(' ');
-    std::vector<uint8_t> out;
-    auto word = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
-    word(0x46546C67); // "glTF"
-    word(2);
-    word(static_cast<uint32_t>(12 + 8 + text.size() + 8 + bin.size()));
-    word(static_cast<uint32_t>(text.size()));
-    word(0x4E4F534A); // "JSON"
-    out.insert(out.end(), text.begin(), text.end());
-    word(static_cast<uint32_t>(bin.size()));
-    word(0x004E4942); // "BIN\0"
-    out.insert(out.end(), bin.begin(), bin.end());
-    return out;
+    return GlbWriter::Pack(gltf.dump(), bin);
 }
 
 } // namespace Bake
