@@ -1,5 +1,6 @@
 #include "Tools/Bake/PropRecipe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,7 +24,12 @@ struct Placement {
     Vector3 Apply(Vector3 p) const { return turn * p + offset; }
 };
 
-Color Shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, 1}; }
+/// A colour lightened or darkened by a factor; vertex colours stay within 0..1.
+Color Shade(Color c, float factor)
+{
+    const auto channel = [factor](float value) { return std::clamp(value * factor, 0.0f, 1.0f); };
+    return {channel(c.r), channel(c.g), channel(c.b), 1};
+}
 
 void Sphere(PropMesh& mesh, const RecipeNode& part, const Placement& place, Color color, uint32_t seed)
 {
