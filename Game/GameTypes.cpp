@@ -11,6 +11,8 @@
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
 #include "Game/Gameplay/ActorComponents/CatSkinner.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
+#include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerAchievementController.h"
@@ -38,10 +40,18 @@
 #include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
+#include "Game/Gameplay/Spawners/Spouse/SpouseHabitatArea.h"
+#include "Game/Gameplay/Utilities/DigZone.h"
+#include "Game/Gameplay/Utilities/HabitatArea.h"
+#include "Game/Gameplay/Utilities/PathWaypoint.h"
+#include "Game/Gameplay/Utilities/PatrolZone.h"
+#include "Game/Gameplay/Utilities/Zone.h"
+#include "Game/Gameplay/Water.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -224,4 +234,15 @@ void RegisterGameTypes()
     // Gameplay/Spawners/PlayerSpawner
     Engine::TypeOf<PlayerSpawner>();
     Engine::TypeOf<PlayerSpawnPoint>();
+    // Gameplay: the world's places
+    Engine::TypeOf<Zone>();
+    Engine::TypeOf<PatrolZone>();
+    Engine::TypeOf<DigZone>();
+    Engine::TypeOf<HabitatArea>();
+    Engine::TypeOf<EnemyHabitatArea>();
+    Engine::TypeOf<FarmResidentHabitatArea>();
+    Engine::TypeOf<SpouseHabitatArea>();
+    Engine::TypeOf<PathWaypoint>();
+    Engine::TypeOf<Water>();
+    Engine::TypeOf<FamilyMemberController>();
 }
