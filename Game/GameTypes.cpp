@@ -38,6 +38,13 @@
 #include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
 #include "Game/Gameplay/Animators/DieAnimController.h"
 #include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
+#include "Game/Gameplay/Spawners/Clew/Clew.h"
+#include "Game/Gameplay/Spawners/Clew/ClewSpawnPoint.h"
+#include "Game/Gameplay/Spawners/Clew/ClewSpawner.h"
+#include "Game/Gameplay/Spawners/Coin/Coin.h"
+#include "Game/Gameplay/Spawners/Coin/CoinGraphic.h"
+#include "Game/Gameplay/Spawners/Coin/CoinSpawnPoint.h"
+#include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
@@ -245,4 +252,12 @@ void RegisterGameTypes()
     Engine::TypeOf<PathWaypoint>();
     Engine::TypeOf<Water>();
     Engine::TypeOf<FamilyMemberController>();
+    // Gameplay/Spawners: coins and clews
+    Engine::TypeOf<Coin>();
+    Engine::TypeOf<CoinGraphic>();
+    Engine::TypeOf<CoinSpawnPoint>();
+    Engine::TypeOf<CoinSpawner>();
+    Engine::TypeOf<Clew>();
+    Engine::TypeOf<ClewSpawnPoint>();
+    Engine::TypeOf<ClewSpawner>();
 }
