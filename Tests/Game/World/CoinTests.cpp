@@ -157,7 +157,9 @@ TEST_F(CoinSpawnerTest, LandingRightAfterAPausedFrameEndsTheThrowAtAFinitePlace)
     Frames(60 * 2);
     EXPECT_FALSE(coin->ApplyingForce());
     EXPECT_TRUE(Finite(coin->Position()));
-    EXPECT_NEAR(coin->Position().y, 1, 1.5);
+    // It lies where it landed, bobbing up to the drop height above it.
+    EXPECT_GT(coin->Position().y, 0.5f);
+    EXPECT_LT(coin->Position().y, 3.0f);
 }
 
 TEST_F(CoinSpawnerTest, PickWithinTheCompleteDistanceCreditsOnceAndReturnsTheCoin)
