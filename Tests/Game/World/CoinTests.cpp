@@ -18,6 +18,7 @@
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
 #include "Game/System/Managers/FarmResidentManager.h"
+#include "Game/System/Managers/SkinManager.h"
 #include "WorldFixture.h"
 
 using Engine::Ref;
@@ -290,4 +291,36 @@ TEST_F(CoinSpawnerTest, KilledEnemiesThrowTheirCoinsByVariantAndAcornBonus)
         Engine::Destroy(schemeObject);
         Frames(1);
     }
+}
+
+TEST_F(CoinSpawnerTest, TheScottishCoatThrowsACoinEveryCountOfHitsAndReachesFarther)
+{
+    const Ref<ActorCombat> catCombat = cat->PlayerCombat();
+    Ref<Engine::Object> enemy = Engine::Object::Create("Enemy");
+    enemy->Transform().SetPosition({60, 0.5f, 0});
+    const Ref<ActorCombat> target = enemy->AddComponent<ActorCombat>();
+    const int every = SkinManager::Instance()->ScottishHitCountsPerCoinDropBonus();
+    ASSERT_GE(every, 2);
+    EXPECT_EQ(Spawner().CoinStartPickDistance(), 5);
+
+    // Hits in another coat count nothing.
+    catCombat->hitEvent.Raise(catCombat, target);
+    SkinManager::Instance()->Skins()[0].id = SkinManager::SkinId::Scottish;
+    EXPECT_EQ(Spawner().CoinStartPickDistance(), SkinManager::Instance()->ScottishCoinsPickDistanceBonus());
+    const std::size_t before = Spawner().SpawnedCoins().size();
+    for (int hit = 1; hit < every; ++hit)
+        catCombat->hitEvent.Raise(catCombat, target);
+    EXPECT_EQ(Spawner().SpawnedCoins().size(), before);
+    // A change of coat in between keeps the count.
+    SkinManager::Instance()->Skins()[0].id = SkinManager::SkinId::Simple;
+    catCombat->hitEvent.Raise(catCombat, target);
+    SkinManager::Instance()->Skins()[0].id = SkinManager::SkinId::Scottish;
+    catCombat->hitEvent.Raise(catCombat, target);
+    ASSERT_EQ(Spawner().SpawnedCoins().size(), before + 1);
+    EXPECT_FALSE(Spawner().SpawnedCoins().back()->IsSpawnedCoin());
+    // A hit that met nothing counts nothing.
+    for (int hit = 1; hit < every; ++hit)
+        catCombat->hitEvent.Raise(catCombat, Ref<ActorCombat>());
+    catCombat->hitEvent.Raise(catCombat, target);
+    EXPECT_EQ(Spawner().SpawnedCoins().size(), before + 1);
 }
