@@ -324,3 +324,16 @@ TEST_F(CoinSpawnerTest, TheScottishCoatThrowsACoinEveryCountOfHitsAndReachesFart
     catCombat->hitEvent.Raise(catCombat, target);
     EXPECT_EQ(Spawner().SpawnedCoins().size(), before + 1);
 }
+
+TEST_F(CoinSpawnerTest, ThePickerTakesEveryCoinAtTheCatInOneFrameThoughEachLeavesTheList)
+{
+    PickCounter counter;
+    // Three coins right at the cat: each pick ends at once and takes its coin out of the list.
+    for (int i = 0; i < 3; ++i)
+        Spawner().SpawnedCoins()[static_cast<std::size_t>(i)]->SetPosition(Centre() + Vector3 {0.2f * i, 0, 0});
+    Frames(1);
+    EXPECT_EQ(counter.picks, 3);
+    EXPECT_EQ(Player().CurCoins(), 3);
+    EXPECT_EQ(Spawner().SpawnedCoins().size(), 2u);
+    EXPECT_EQ(Spawner().CoinPool().size(), 3u);
+}
