@@ -11,6 +11,8 @@
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
 #include "Game/Gameplay/ActorComponents/CatSkinner.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
+#include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerAchievementController.h"
@@ -36,13 +38,28 @@
 #include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
 #include "Game/Gameplay/Animators/DieAnimController.h"
 #include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
+#include "Game/Gameplay/Spawners/Clew/Clew.h"
+#include "Game/Gameplay/Spawners/Clew/ClewSpawnPoint.h"
+#include "Game/Gameplay/Spawners/Clew/ClewSpawner.h"
+#include "Game/Gameplay/Spawners/Coin/Coin.h"
+#include "Game/Gameplay/Spawners/Coin/CoinGraphic.h"
+#include "Game/Gameplay/Spawners/Coin/CoinSpawnPoint.h"
+#include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
 #include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
+#include "Game/Gameplay/Spawners/Spouse/SpouseHabitatArea.h"
+#include "Game/Gameplay/Utilities/DigZone.h"
+#include "Game/Gameplay/Utilities/HabitatArea.h"
+#include "Game/Gameplay/Utilities/PathWaypoint.h"
+#include "Game/Gameplay/Utilities/PatrolZone.h"
+#include "Game/Gameplay/Utilities/Zone.h"
+#include "Game/Gameplay/Water.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -234,4 +251,23 @@ void RegisterGameTypes()
     Engine::TypeOf<DG_FPS>();
     Engine::TypeOf<Kestrum::Tools::DebugSnapshot::HierarchyNode>();
     Engine::TypeOf<Kestrum::Tools::DebugSnapshotData>();
+    // Gameplay: the world's places
+    Engine::TypeOf<Zone>();
+    Engine::TypeOf<PatrolZone>();
+    Engine::TypeOf<DigZone>();
+    Engine::TypeOf<HabitatArea>();
+    Engine::TypeOf<EnemyHabitatArea>();
+    Engine::TypeOf<FarmResidentHabitatArea>();
+    Engine::TypeOf<SpouseHabitatArea>();
+    Engine::TypeOf<PathWaypoint>();
+    Engine::TypeOf<Water>();
+    Engine::TypeOf<FamilyMemberController>();
+    // Gameplay/Spawners: coins and clews
+    Engine::TypeOf<Coin>();
+    Engine::TypeOf<CoinGraphic>();
+    Engine::TypeOf<CoinSpawnPoint>();
+    Engine::TypeOf<CoinSpawner>();
+    Engine::TypeOf<Clew>();
+    Engine::TypeOf<ClewSpawnPoint>();
+    Engine::TypeOf<ClewSpawner>();
 }

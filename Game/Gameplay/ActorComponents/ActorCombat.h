@@ -25,6 +25,9 @@ public:
         LoseHealth = 1,
     };
 
+    /// When a registered hit turns a living target into a dying one: the killer, the target.
+    static inline Engine::Event<Engine::Ref<ActorCombat>, Engine::Ref<ActorCombat>> killEvent;
+
     static void Describe(Engine::TypeBuilder<ActorCombat>& type);
 
     Engine::Event<TakeDamageType, float, Engine::Ref<ActorCombat>> takeDamageEvent;
@@ -32,6 +35,8 @@ public:
     Engine::Event<> healEvent;
     Engine::Event<> respawnEvent;
     Engine::Event<> attackEvent;
+    /// Raised on the attacker after its hit registered and dealt damage: the attacker, the target.
+    Engine::Event<Engine::Ref<ActorCombat>, Engine::Ref<ActorCombat>> hitEvent;
 
     virtual float MaxHealth() const { return 100; }
     virtual float CurHealth() const { return 100; }
