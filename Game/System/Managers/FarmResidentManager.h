@@ -85,6 +85,8 @@ public:
         int useCount = 0;
     };
 
+    using SuperBonusHandler = void(SuperBonus::Id id);
+
     static inline Engine::Event<SuperBonus::Id> upgradeSuperBonusEvent;
 
     static void Describe(Engine::TypeBuilder<FarmResidentManager>& type);

@@ -39,6 +39,9 @@ public:
         float slowingPart = 0; ///< 0..1.
     };
 
+    using CoinsUpdateHandler = void(int coinsInc);
+    using ExperienceUpdateHandler = void(float experience, int levelUps);
+
     static inline Engine::Event<int> coinsChangeEvent;
     static inline Engine::Event<int> notRewardedChangeCoinsEvent;
     /// The change of levelExperience before any level-up subtraction, and the number of level-ups.
