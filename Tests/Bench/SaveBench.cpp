@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "Engine/Core/Clock.h"
@@ -14,12 +16,15 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Serialization/NrbfCollections.h"
+#include "Engine/Serialization/NrbfReader.h"
 #include "Game/DevTools/DebugManager.h"
 #include "Game/GameStartUp.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
 #include "Game/System/GameConfigManager.h"
 #include "Game/System/Managers/Achievements/AchievementsManager.h"
+#include "Game/System/Managers/Advertisements/AdsManager.h"
 #include "Game/System/Managers/ClewManager.h"
 #include "Game/System/Managers/EnemyManager.h"
 #include "Game/System/Managers/FamilyManager.h"
@@ -44,6 +49,9 @@ public:
     {
         Engine::Log::SetConsoleOutput(false);
         RegisterGameTypes();
+        // Every run starts from a new game: nothing saved before is loaded.
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
         Engine::Device::SetDataFolder(folder);
         world.emplace(clock);
         world->Scenes().CreateScene("Menu");
@@ -69,6 +77,7 @@ public:
         Add<LeaderboardsManager>();
         Add<FamilyManager>();
         Add<HelpManager>();
+        Add<AdsManager>();
         Add<DebugManager>();
         host->SetActive(true);
         Fill();
@@ -77,9 +86,22 @@ public:
     {
         world->Quit();
         world.reset();
+        std::filesystem::remove_all(folder);
     }
 
     std::size_t Encode() { return SaveManager::Instance()->EncodeSave().size(); }
+
+    /// The saved members in an encoding, "GAME_TIME" left out.
+    std::size_t CountMembers()
+    {
+        const std::vector<std::uint8_t> bytes = SaveManager::Instance()->EncodeSave();
+        const Engine::NrbfValue root = Engine::NrbfReader::Read(std::span(bytes).first(bytes.size() - 32));
+        std::size_t count = 0;
+        for (const auto& [component, members] : Engine::NrbfCollections::ReadDictionary(root))
+            if (component != "GAME_TIME")
+                count += Engine::NrbfCollections::ReadDictionary(members).size();
+        return count;
+    }
 
 private:
     template<class T> void Add(const std::string& tuning = {})
@@ -229,6 +251,7 @@ void EncodeGameSave(benchmark::State& state)
         benchmark::DoNotOptimize(size);
     }
     state.counters["bytes"] = static_cast<double>(size);
+    state.counters["members"] = static_cast<double>(game.CountMembers());
 }
 BENCHMARK(EncodeGameSave)->Unit(benchmark::kMicrosecond);
 
