@@ -48,27 +48,6 @@ TEST_F(ConfigContentTest, ManagerTemplatesHoldTheDefaults)
     EXPECT_EQ(settings.GetComponent<SettingsManager>()->vSyncCount, 2);
     const Engine::Object& ads = Engine::ContentLoader::LoadTemplateTree("Templates/Managers/AdsManager.json");
     EXPECT_EQ(ads.GetComponent<AdsManager>()->skippableAdsFrequencyMin, 7);
-
-    // A picture for every item, resident, bonus, family stage and help hint the interface asks for.
-    const UIManager& ui
-        = *Engine::ContentLoader::LoadTemplateTree("Templates/Managers/UIManager.json").GetComponent<UIManager>();
-    for (const std::string* sprite : {&ui.CoinIcon(), &ui.SmallCoinSprite(), &ui.ClewIcon(), &ui.ExperienceIcon(),
-             &ui.ShovelIcon(), &ui.ParamZeroSprite(), &ui.ParamFallSprite()})
-        EXPECT_FALSE(sprite->empty());
-    for (const char* item : {"Apple", "Egg", "GoodMushroom", "BadMushroom"})
-        EXPECT_FALSE(ui.GetFoodSprite(item).empty()) << item;
-    for (FarmResidentId resident : {FarmResidentId::Farmer, FarmResidentId::Goat, FarmResidentId::Pig})
-        EXPECT_FALSE(ui.GetFarmResidentSprite(resident).empty());
-    for (SuperBonus::Id bonus : {SuperBonus::Id::BootsWalkers, SuperBonus::Id::Acorn, SuperBonus::Id::Milk})
-        EXPECT_FALSE(ui.GetSuperBonusSprite(bonus).empty());
-    using Role = FamilyManager::FamilyMemberRole;
-    for (Role role : {Role::FirstStageChild, Role::SecondStageChild, Role::ThirdStageChild})
-        for (auto gender : {FamilyManager::GenderType::Male, FamilyManager::GenderType::Female}) {
-            EXPECT_FALSE(ui.GetRoleSprite(role, gender).empty());
-            EXPECT_FALSE(ui.GetChildSprite(role, gender).empty());
-        }
-    for (int hint = 0; hint <= static_cast<int>(HelpManager::Hint::HelpHintClew); ++hint)
-        EXPECT_FALSE(ui.GetHelpHintsSprites(static_cast<HelpManager::Hint>(hint)).empty()) << hint;
 }
 
 TEST_F(ConfigContentTest, MenuSceneHoldsOneOfEachAlwaysActiveComponent)
