@@ -4,6 +4,7 @@
 #include "Engine/Physics/TerrainCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/Terrain.h"
 #include "Game/DevTools/DebugManager.h"
 #include "Game/GameStartUp.h"
@@ -49,6 +50,7 @@
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
+#include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCatSpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
@@ -60,6 +62,7 @@
 #include "Game/Gameplay/Utilities/PatrolZone.h"
 #include "Game/Gameplay/Utilities/Zone.h"
 #include "Game/Gameplay/Water.h"
+#include "Game/Gameplay/Vegetables/VegetableBehaviour.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -108,6 +111,7 @@
 #include "Game/System/OutOfBoundsHandler.h"
 #include "Game/System/SceneController.h"
 #include "Game/System/SocialPlatformManager.h"
+#include "Game/UI/HUD/PlayerThirstPanel.h"
 
 // One line per described type of the game, by folder.
 void RegisterGameTypes()
@@ -270,4 +274,16 @@ void RegisterGameTypes()
     Engine::TypeOf<Clew>();
     Engine::TypeOf<ClewSpawnPoint>();
     Engine::TypeOf<ClewSpawner>();
+
+    // Framework: the menu figures' spawner as the menu scene's object controller needs it
+    Engine::TypeOf<MenuCatSpawner>();
+    // Framework: what the player's tuning reads of the stealth, the garden beds and the HUD
+    Engine::TypeOf<PlayerCombat::AggressionZoneAngles>();
+    Engine::TypeOf<PlayerCombat::InvisibilityAbility>();
+    Engine::TypeOf<VegetableBehaviour>();
+    Engine::TypeOf<PlayerThirstPanel>();
+    Engine::TypeOf<ThirstObject>();
+    Engine::TypeOf<FarmResidentHabitatArea>();
+    // Framework: the residents' templates named by the farm's tuning show their models
+    Engine::TypeOf<Engine::Model>();
 }

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Light;
+class Object;
 class Renderable;
 } // namespace Engine
 
@@ -21,6 +22,7 @@ private:
     void OnBegin() override;
     void OnDestroy() override;
     void OnChangeActiveScene(SceneController::SceneType newActiveScene);
+    void OnMenuCatSpawn(Engine::Object& menuCat);
 
     std::vector<Engine::Ref<Engine::Renderable>> renderers;
     std::vector<Engine::Ref<Engine::Light>> lights;

@@ -11,11 +11,15 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Kestrum/Other/Layers.h"
 
 namespace {
 
 constexpr const char* safePlaceTag = "PlayerSafePlace";
-constexpr const char* groundLayer = "Collider";
 constexpr float groundSearchDistance = 1000;
 
 } // namespace
@@ -34,7 +38,25 @@ void OutOfBoundsHandler::Describe(Engine::TypeBuilder<OutOfBoundsHandler>& type)
 void OutOfBoundsHandler::OnBegin()
 {
     FindSafePlaces();
+    if (PlayerSpawner::IsPlayerSpawned())
+        OnPlayerSpawned();
+    PlayerSpawner::spawnPlayerEvent.Add(this, &OutOfBoundsHandler::OnPlayerSpawned);
     Engine::World::Current().Scenes().sceneLoadedEvent.Add(this, &OutOfBoundsHandler::OnSceneLoaded);
+}
+
+void OutOfBoundsHandler::OnDestroy()
+{
+    PlayerSpawner::spawnPlayerEvent.Remove(this, &OutOfBoundsHandler::OnPlayerSpawned);
+    if (Engine::World* world = Engine::World::TryCurrent())
+        world->Scenes().sceneLoadedEvent.Remove(this, &OutOfBoundsHandler::OnSceneLoaded);
+}
+
+void OutOfBoundsHandler::OnPlayerSpawned()
+{
+    Engine::Ref<PlayerBrain> player = PlayerSpawner::PlayerInstance();
+    Engine::Ref<PlayerMovement> movement = player ? player->PlayerMovement() : Engine::Ref<PlayerMovement> {};
+    if (movement)
+        playerCharacterController = movement->GetComponentInChildren<Engine::CharacterController>();
 }
 
 void OutOfBoundsHandler::OnSceneLoaded(Engine::Scene&) { FindSafePlaces(); }
@@ -71,16 +93,29 @@ Engine::Ref<Engine::Object> OutOfBoundsHandler::NearestSafePlace() const
 
 void OutOfBoundsHandler::MoveToGroundBelow(const Engine::Object& target) const
 {
-    const int layer = Engine::Physics::NameToLayer(groundLayer);
     Engine::RaycastHit hit;
     // A ray that meets nothing leaves the zero point: the cat lands at the world origin.
     Engine::Physics::Raycast(target.Transform().Position(), Engine::Vector3::Down(), hit, groundSearchDistance,
-        layer >= 0 ? Engine::PhysicsLayers::MaskOf(layer) : 0u);
-    // The controller is switched off around the placement so that its contacts end and begin anew.
+        1u << Kestrum::Layers::ColliderLayer());
+    const Engine::Quaternion rotation = target.Transform().Rotation();
+    Engine::Ref<PlayerBrain> player = PlayerSpawner::PlayerInstance();
+    if (Engine::Ref<PlayerMovement> movement = player ? player->PlayerMovement() : Engine::Ref<PlayerMovement> {}) {
+        movement->Teleport(hit.point, rotation, true, true, true);
+        return;
+    }
+    // A body handed in without a spawned cat is placed directly; switching the controller off
+    // around the placement ends its contacts and begins them anew.
     Engine::CharacterController& controller = *playerCharacterController;
     controller.SetEnabled(false);
-    controller.Transform().SetPositionAndRotation(hit.point, target.Transform().Rotation());
+    controller.Transform().SetPositionAndRotation(hit.point, rotation);
     controller.SetEnabled(true);
+}
+
+/// The object of the scene's player spawn point, or none.
+static Engine::Ref<Engine::Object> SpawnPointObject()
+{
+    Engine::Ref<PlayerSpawnPoint> point = Engine::FindObjectOfType<PlayerSpawnPoint>();
+    return point ? Engine::Ref<Engine::Object>(&point->Object()) : Engine::Ref<Engine::Object> {};
 }
 
 Engine::Routine OutOfBoundsHandler::Handle()
@@ -89,9 +124,11 @@ Engine::Routine OutOfBoundsHandler::Handle()
     startBlockingGameEvent.Raise(blockingDuration);
     co_await Engine::WaitRealSeconds(blockingDuration);
     Engine::Ref<Engine::Object> target = NearestSafePlace();
-    if (!target)
+    if (!target) {
         Engine::Log::Error("Игрок вылетел из границ карты. Безопасных мест нет (копируй DorvelScene.PlayerSafePlaces), "
                            "перенос игрока на точку спавна");
+        target = SpawnPointObject();
+    }
     if (target && playerCharacterController)
         MoveToGroundBelow(*target);
     curState = State::Unblocking;

@@ -42,7 +42,10 @@ public:
 
 private:
     void OnBegin() override;
+    void OnDestroy() override;
     void OnFrame() override;
+    /// Takes the body of the spawned cat's movement.
+    void OnPlayerSpawned();
     void OnSceneLoaded(Engine::Scene& scene);
     void FindSafePlaces();
     Engine::Ref<Engine::Object> NearestSafePlace() const;

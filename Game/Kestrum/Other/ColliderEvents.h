@@ -8,6 +8,8 @@
 /// Forwards its object's solid contacts to anyone who subscribes.
 class ColliderEvents final : public Engine::Behaviour, public Engine::ICollisionHandler {
 public:
+    using CollisionHandler = void(const Engine::Collision& collision);
+
     static void Describe(Engine::TypeBuilder<ColliderEvents>& type);
 
     Engine::Event<const Engine::Collision&> collisionEnterEvent;

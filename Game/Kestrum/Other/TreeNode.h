@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Error.h"
+
 /// A small tree with a depth-first, pre-order walk; the developer tools build hierarchy
 /// snapshots and member dumps with it.
 template<class T> class TreeNode {
@@ -115,6 +117,35 @@ public:
 
     Iterator begin() { return Iterator(this); }
     Iterator end() { return Iterator(); }
+
+    /// The same walk, one node per MoveNext; it cannot be restarted.
+    class Enumerator {
+    public:
+        explicit Enumerator(TreeNode* root)
+            : root(root)
+        {
+        }
+        /// Steps to the next node; false once the walk is over.
+        bool MoveNext()
+        {
+            if (!started) {
+                started = true;
+                at = Iterator(root);
+            } else if (at != Iterator()) {
+                ++at;
+            }
+            return at != Iterator();
+        }
+        TreeNode& Current() const { return *at; }
+        [[noreturn]] void Reset() { throw Engine::Error("A tree walk cannot be restarted"); }
+
+    private:
+        TreeNode* root;
+        Iterator at;
+        bool started = false;
+    };
+
+    Enumerator GetEnumerator() { return Enumerator(this); }
 
 private:
     TreeNode()

@@ -21,9 +21,13 @@ void TriggerEvents::OnTriggerExit(Engine::Collider& other)
 
 void TriggerEvents::OnDisable()
 {
-    // Walk a copy: an exit handler may touch the trigger again.
-    const std::vector<Engine::Ref<Engine::Collider>> inside = std::exchange(collidersInsideTrigger, {});
+    if (collidersInsideTrigger.empty())
+        return;
+    // The list still holds every collider while the exits are raised, in order of entry; a copy
+    // is walked, as an exit handler may touch the trigger again.
+    const std::vector<Engine::Ref<Engine::Collider>> inside = collidersInsideTrigger;
     for (const auto& collider : inside)
         if (Engine::Collider* target = collider.Get())
             triggerExitEvent.Raise(*target);
+    collidersInsideTrigger.clear();
 }

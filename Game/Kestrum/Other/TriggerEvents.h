@@ -12,6 +12,8 @@
 /// still inside as leaving when it is switched off.
 class TriggerEvents final : public Engine::Behaviour, public Engine::ITriggerHandler {
 public:
+    using TriggerEventHandler = void(Engine::Collider& other);
+
     static void Describe(Engine::TypeBuilder<TriggerEvents>& type);
 
     Engine::Event<Engine::Collider&> triggerEnterEvent;

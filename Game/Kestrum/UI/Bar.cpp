@@ -36,8 +36,8 @@ void Bar::SetUp()
 
 void Bar::SetState(State state)
 {
-    prevState = curState;
-    curState = state;
+    prevState = _curState;
+    _curState = state;
 }
 
 bool Bar::IsBackgroundReadyForChange() const
@@ -107,7 +107,7 @@ void Bar::SetValue(float valuePart, EndCallback endCallback)
     const State kind = instant    ? State::SetValueInstantly
         : valuePart < curBarValue ? State::DecreaseValueSlowly
                                   : State::IncreaseValueSlowly;
-    if (!instant && curState == kind) {
+    if (!instant && _curState == kind) {
         // The running fill goes on toward the new target.
         RunPendingEndCallback();
         pendingEndCallback = std::move(endCallback);
@@ -153,11 +153,11 @@ Engine::Routine Bar::Fill()
     slowImages.clear();
     jumpingImage = {};
     const bool backgroundReady = IsBackgroundReadyForChange();
-    if ((curState == State::SetValueInstantly || curState == State::DecreaseValueSlowly) && backgroundReady)
+    if ((_curState == State::SetValueInstantly || _curState == State::DecreaseValueSlowly) && backgroundReady)
         backgroundFillImage->SetEnabled(true);
-    if (curState == State::IncreaseValueSlowly) {
+    if (_curState == State::IncreaseValueSlowly) {
         slowImages.push_back(mainFillImage);
-    } else if (curState == State::DecreaseValueSlowly) {
+    } else if (_curState == State::DecreaseValueSlowly) {
         if (backgroundReady) {
             jumpingImage = mainFillImage;
             slowImages.push_back(backgroundFillImage);
@@ -184,7 +184,7 @@ Engine::Routine Bar::Fill()
 
 void Bar::OnEnable()
 {
-    if (curState != State::Paused)
+    if (_curState != State::Paused)
         return;
     HideBackground();
     StopFill();

@@ -42,8 +42,8 @@ public:
     Engine::Ref<Engine::Image> MainFillImage() const { return mainFillImage; }
     Engine::Ref<Engine::Image> BackgroundFillImage() const { return backgroundFillImage; }
     float CurBarValue() const { return curBarValue; }
-    State CurState() const { return curState; }
-    bool IsProcessing() const { return curState != State::None; }
+    State CurState() const { return _curState; }
+    bool IsProcessing() const { return _curState != State::None; }
 
 private:
     static constexpr bool increaseWithBackgroundFill = false;
@@ -70,7 +70,7 @@ private:
     Engine::Ref<Engine::Image> backgroundFillImage; ///< Optional; lags behind on decreases.
 
     State prevState = State::None;
-    State curState = State::None;
+    State _curState = State::None;
     Engine::Vector2 startAnchorMax; ///< The main image's maximum anchor at set-up: full, for tiled images.
     float curBarValue = 1;
     float targetBarValue = 0;

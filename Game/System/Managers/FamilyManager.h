@@ -99,6 +99,9 @@ public:
         std::size_t _familyMemberParams = static_cast<std::size_t>(-1);
     };
 
+    using FamilyMemberEventHandler = void(FamilyMemberData& familyMemberData);
+    using GotExperienceHandler = void(FamilyMemberData& familyMemberData, float experience, float experiencePercent);
+
     static inline Engine::Event<FamilyMemberData&> stageUpEvent;
     /// The member, the experience given and the stage progress it brought, in percent of a stage.
     static inline Engine::Event<FamilyMemberData&, float, float> gotExperienceEvent;

@@ -1,6 +1,10 @@
 #include "Game/System/Managers/FarmResidentManager.h"
 
+#include <algorithm>
 #include <limits>
+
+#include "Engine/Scene/Find.h"
+#include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
@@ -121,6 +125,21 @@ std::vector<std::shared_ptr<FarmResidentManager::FarmResidentData>>& FarmResiden
     }
     _farmResidentsData = std::move(made);
     return _farmResidentsData;
+}
+
+std::vector<std::shared_ptr<FarmResidentManager::ZonePriority>>& FarmResidentManager::ZonesPriorities()
+{
+    if (!zonesPriorities.empty())
+        return zonesPriorities;
+    int largest = -1;
+    for (const Engine::Ref<FarmResidentHabitatArea>& area : Engine::FindObjectsOfType<FarmResidentHabitatArea>())
+        largest = std::max(largest, area->ZoneId());
+    for (int zone = 0; zone <= largest; ++zone) {
+        auto record = std::make_shared<ZonePriority>();
+        record->zoneId = zone;
+        zonesPriorities.push_back(std::move(record));
+    }
+    return zonesPriorities;
 }
 
 std::vector<std::shared_ptr<FarmResidentManager::SuperBonusData>>& FarmResidentManager::SuperBonusesData()

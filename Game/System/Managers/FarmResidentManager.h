@@ -85,6 +85,8 @@ public:
         int useCount = 0;
     };
 
+    using SuperBonusHandler = void(SuperBonus::Id id);
+
     static inline Engine::Event<SuperBonus::Id> upgradeSuperBonusEvent;
 
     static void Describe(Engine::TypeBuilder<FarmResidentManager>& type);
@@ -104,7 +106,8 @@ public:
     std::vector<std::shared_ptr<FarmResidentData>>& FarmResidentsData();
     std::vector<std::shared_ptr<SuperBonusData>>& SuperBonusesData();
     /// The saved zone list as it stands; it gains entries only from the farm zones of the scene.
-    std::vector<std::shared_ptr<ZonePriority>>& ZonesPriorities() { return zonesPriorities; }
+    /// One record per zone of the scene's habitat areas, made when the list is empty; none without areas.
+    std::vector<std::shared_ptr<ZonePriority>>& ZonesPriorities();
 
     /// The record of a resident; none when the list has none.
     std::shared_ptr<FarmResidentData> FindFarmResidentData(FarmResidentId farmResidentId);

@@ -5,6 +5,12 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Math/MathUtils.h"
+#include "Engine/Navigation/NavMeshObstacle.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Vegetables/VegetableBehaviour.h"
 #include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Attributes/SeparatorAttribute.h"
@@ -14,6 +20,7 @@
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/Managers/SkinManager.h"
 #include "Game/System/Managers/VegetableManager.h"
+#include "Game/UI/HUD/PlayerThirstPanel.h"
 
 namespace {
 const PostfixAttribute percents {PostfixAttribute::Id::Percents};
@@ -112,6 +119,9 @@ void PlayerManager::Describe(Engine::TypeBuilder<PlayerManager>& type)
     type.Field("maxDistanceToAttack", &PlayerManager::maxDistanceToAttack);
     type.Field("angleWeight", &PlayerManager::angleWeight);
     type.Field("distanceWeight", &PlayerManager::distanceWeight);
+    type.Field("pursuitZoneAngles", &PlayerManager::pursuitZoneAngles);
+    type.Field("escapeZoneAngles", &PlayerManager::escapeZoneAngles);
+    type.Field("invisibility", &PlayerManager::invisibility);
 
     type.Field("maxLevel", &PlayerManager::maxLevel, SeparatorAttribute {"Levelling and economy"});
     type.Field("level", &PlayerManager::level, save);
@@ -134,13 +144,64 @@ void PlayerManager::Describe(Engine::TypeBuilder<PlayerManager>& type)
 void PlayerManager::OnInit()
 {
     CoinsData::coinsValidateFailedEvent.Add(this, &PlayerManager::OnCoinsValidateFailed);
+    VegetableBehaviour::plantEvent.Add(this, &PlayerManager::OnVegetablePlant);
     SkinManager::currentSkinChangedEvent.Add(this, &PlayerManager::UpdateHealthMaximum);
+    PlayerFamilyController::addFamilyMemberEvent.Add(this, &PlayerManager::OnAddFamilyMember);
     if (SaveManager::Instance()->IsDataLoaded())
         return;
     healthCurrent = HealthMaximum();
     satietyCurrent = satiety;
     thirstCurrent = thirst;
     sleepTimer = sleepFrequency * 60.0f;
+}
+
+void PlayerManager::OnDestroy()
+{
+    CoinsData::coinsValidateFailedEvent.Remove(this, &PlayerManager::OnCoinsValidateFailed);
+    VegetableBehaviour::plantEvent.Remove(this, &PlayerManager::OnVegetablePlant);
+    SkinManager::currentSkinChangedEvent.Remove(this, &PlayerManager::UpdateHealthMaximum);
+    PlayerFamilyController::addFamilyMemberEvent.Remove(this, &PlayerManager::OnAddFamilyMember);
+}
+
+void PlayerManager::OnVegetablePlant(VegetableBehaviour& vegetable)
+{
+    const std::shared_ptr<VegetableManager::VegetableData> data = vegetable.VegetableData();
+    if (data && data->vegetableParams.type == VegetableManager::VegetableType::Pumpkin)
+        UpdateHealthMaximum();
+}
+
+void PlayerManager::OnAddFamilyMember(FamilyManager::FamilyMemberData&)
+{
+    if (static_cast<Skin>(CurrentSkinId()) == Skin::Burmilla)
+        UpdateHealthMaximum();
+}
+
+bool PlayerManager::InCombat() const
+{
+    if (!PlayerSpawner::IsPlayerSpawned())
+        return false;
+    const Engine::Ref<PlayerCombat> combat = PlayerSpawner::PlayerInstance()->PlayerCombat();
+    return combat && combat->InCombat();
+}
+
+float PlayerManager::ObstacleValue() const
+{
+    if (!PlayerSpawner::IsPlayerSpawned())
+        return 0;
+    const Engine::Ref<PlayerMovement> movement = PlayerSpawner::PlayerInstance()->PlayerMovement();
+    const Engine::Ref<Engine::NavMeshObstacle> obstacle = movement ? movement->NavMeshObstacle() : nullptr;
+    if (!obstacle)
+        return 0;
+    if (obstacle->Shape() == Engine::NavObstacleShape::Capsule)
+        return obstacle->Radius();
+    const Engine::Vector3 size = obstacle->Size();
+    return std::max(size.x, size.z) / 2.0f;
+}
+
+int PlayerManager::CountThirstObjs() const
+{
+    const Engine::Ref<PlayerThirstPanel> panel = PlayerThirstPanel::Instance();
+    return panel ? panel->ThirstObjsCount() : 1;
 }
 
 int PlayerManager::CurrentSkinId() const { return static_cast<int>(SkinManager::Instance()->CurrentSkin().id); }
@@ -222,6 +283,7 @@ float PlayerManager::HitPower() const
 {
     const float base = hitPower.GetValue(level, 1);
     const SkinManager& skins = *SkinManager::Instance();
+    const bool invisible = IsInvisible();
     float skinPercent = 0;
     switch (static_cast<Skin>(CurrentSkinId())) {
     case Skin::Siamese:
@@ -234,10 +296,20 @@ float PlayerManager::HitPower() const
     case Skin::Alien:
         skinPercent = skins.AlienHitPowerBonus();
         break;
+    case Skin::Bombay:
+        if (invisible)
+            skinPercent = skins.BombayStealthHitPowerBonus();
+        break;
     default:
         break;
     }
-    return base + Percent(skinPercent, base);
+    const float skinPart = Percent(skinPercent, base);
+    if (!invisible)
+        return base + skinPart;
+    // Beets count only in stealth.
+    const float beets = static_cast<float>(PlantedCount(static_cast<int>(VegetableManager::VegetableType::Beet)));
+    const float vegetablePart = Percent(VegetableManager::Instance()->BeetHitPowerBonus() * beets, base);
+    return (base + skinPart + vegetablePart) * invisibility->InvisibilityAttackPowerMulty();
 }
 
 float PlayerManager::EatingDuration() const
@@ -257,6 +329,8 @@ float PlayerManager::DrinkingDuration() const
 float PlayerManager::SatietyFall() const
 {
     float fall = satietyFall;
+    if (InCombat())
+        fall += satietyFall * fightThirstSatietyFallMod / 100.0f;
     if (CanHeal())
         fall += satietyFall * healSatietyFallMod / 100.0f;
     if (thirstCurrent == 0)
@@ -268,7 +342,9 @@ float PlayerManager::SatietyFall() const
 
 float PlayerManager::ThirstFall() const
 {
-    const float fall = thirstFall;
+    float fall = thirstFall;
+    if (InCombat())
+        fall += thirstFall * fightThirstSatietyFallMod / 100.0f;
     float result = fall;
     if (static_cast<Skin>(CurrentSkinId()) == Skin::Abyssinian)
         result -= Percent(SkinManager::Instance()->AbyssinianThirstAndSatietyBonus(), fall);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/System/Managers/CoinsData.h"
 #include "Game/System/Managers/FamilyManager.h"
 #include "Game/System/Managers/ManagerBase.h"
@@ -15,6 +16,8 @@
 /// experience, coins and the coin-spawn bookkeeping, gender and deaths. It applies the modifiers of
 /// the current skin, the planted vegetables and the farm super bonuses, and owns the rules for
 /// changing the coin balance and adding experience.
+class VegetableBehaviour;
+
 class PlayerManager final : public ManagerBase<PlayerManager> {
 public:
     /// How the cat moves on ground of one tag; a switched-off behaviour reads as neutral.
@@ -35,6 +38,9 @@ public:
         bool slowing = false;
         float slowingPart = 0; ///< 0..1.
     };
+
+    using CoinsUpdateHandler = void(int coinsInc);
+    using ExperienceUpdateHandler = void(float experience, int levelUps);
 
     static inline Engine::Event<int> coinsChangeEvent;
     static inline Engine::Event<int> notRewardedChangeCoinsEvent;
@@ -83,6 +89,10 @@ public:
     float MinAngleTurnByAttack() const { return minAngleTurnByAttack; }
     float MaxDistanceToObserving() const { return maxDistanceToObserving; }
     int EnemyFieldOfViewCount() const { return enemyFieldOfViewCount; }
+    const PlayerCombat::AggressionZoneAngles& PursuitZoneAngles() const { return pursuitZoneAngles; }
+    const PlayerCombat::AggressionZoneAngles& EscapeZoneAngles() const { return escapeZoneAngles; }
+    /// The player's one stealth ability, shared by every reader.
+    const std::shared_ptr<PlayerCombat::InvisibilityAbility>& Invisibility() const { return invisibility; }
     float MaxAngleToAttack() const { return maxAngleToAttack; }
     float MaxDistanceToAttack() const { return maxDistanceToAttack; }
     float AngleWeight() const { return angleWeight; }
@@ -95,6 +105,8 @@ public:
     float SleepBlockingTime() const { return sleepBlockingTime; }
     float SleepUnblockingTime() const { return sleepUnblockingTime; }
 
+    /// The size of the spawned cat's navigation obstacle; 0 while no cat exists.
+    float ObstacleValue() const;
     /// Upward jump speed with the skin and boots bonuses, within 0..jumpPowerLimit.
     float JumpPower() const;
     /// Seconds between two sleeps.
@@ -109,7 +121,7 @@ public:
     float SatietyFall() const;
     float ThirstFall() const;
     /// Segments of the thirst panel; 1 while no panel exists.
-    int CountThirstObjs() const { return 1; }
+    int CountThirstObjs() const;
     /// Thirst of one segment.
     float ThirstEffect() const { return thirst / static_cast<float>(CountThirstObjs()); }
     bool HaveThirst() const { return thirst - thirstCurrent >= ThirstEffect(); }
@@ -156,8 +168,13 @@ public:
 
 protected:
     void OnInit() override;
+    void OnDestroy() override;
 
 private:
+    void OnVegetablePlant(VegetableBehaviour& vegetable);
+    void OnAddFamilyMember(FamilyManager::FamilyMemberData& familyMember);
+    bool InCombat() const;
+    bool IsInvisible() const { return invisibility && invisibility->IsActive(); }
     float WithMoveBonus(float speed) const { return speed + speed / 100.0f * MoveSpeedBonusPerc(); }
     void OnCoinsValidateFailed() { coinsChangeEvent(0); }
     bool IsBootsWalkersActive() const;
@@ -221,6 +238,10 @@ private:
     float maxDistanceToAttack = 0;
     float angleWeight = 0;
     float distanceWeight = 0;
+    PlayerCombat::AggressionZoneAngles pursuitZoneAngles;
+    PlayerCombat::AggressionZoneAngles escapeZoneAngles;
+    std::shared_ptr<PlayerCombat::InvisibilityAbility> invisibility
+        = std::make_shared<PlayerCombat::InvisibilityAbility>();
 
     int maxLevel = 300;
     float levelUpExperience = 1000;

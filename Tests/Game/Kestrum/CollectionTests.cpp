@@ -114,6 +114,13 @@ TEST(TreeNode, PreOrderWalkLevelsAndOneLevelSearch)
     for (auto& node : root)
         walk.push_back(node.Data());
     EXPECT_EQ(walk, (std::vector<std::string> {"root", "A", "C", "B"}));
+    std::vector<std::string> stepped;
+    auto steps = root.GetEnumerator();
+    while (steps.MoveNext())
+        stepped.push_back(steps.Current().Data());
+    EXPECT_EQ(stepped, walk);
+    EXPECT_FALSE(steps.MoveNext());
+    EXPECT_THROW(steps.Reset(), Engine::Error);
     const auto isC = [](const TreeNode<std::string>& node) { return node.Data() == "C"; };
     EXPECT_EQ(root.FindTreeNode(isC), nullptr);
     EXPECT_EQ(a.FindTreeNode(isC), &c);

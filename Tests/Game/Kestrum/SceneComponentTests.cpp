@@ -78,15 +78,22 @@ TEST(TriggerEvents, ListsEachColliderOnceAndReportsThemLeavingWhenSwitchedOff)
     Ref<TriggerEvents> trigger = Object::Create("Trigger")->AddComponent<TriggerEvents>();
     Ref<Engine::SphereCollider> cat = Object::Create("Cat")->AddComponent<Engine::SphereCollider>();
     Ref<Engine::SphereCollider> stranger = Object::Create("Stranger")->AddComponent<Engine::SphereCollider>();
+    Ref<Engine::SphereCollider> kitten = Object::Create("Kitten")->AddComponent<Engine::SphereCollider>();
     std::vector<std::string> heard;
     trigger->triggerEnterEvent.Add(nullptr, [&heard](Engine::Collider& c) { heard.push_back("enter " + c.Name()); });
-    trigger->triggerExitEvent.Add(nullptr, [&heard](Engine::Collider& c) { heard.push_back("exit " + c.Name()); });
+    trigger->triggerExitEvent.Add(nullptr, [&](Engine::Collider& c) {
+        heard.push_back("exit " + c.Name() + " of " + std::to_string(trigger->CollidersInsideTrigger().size()));
+    });
     trigger->OnTriggerEnter(*cat);
+    trigger->OnTriggerEnter(*kitten);
     trigger->OnTriggerEnter(*cat);
-    EXPECT_EQ(trigger->CollidersInsideTrigger().size(), 1u);
+    EXPECT_EQ(trigger->CollidersInsideTrigger().size(), 2u);
     trigger->OnTriggerExit(*stranger);
     trigger->SetEnabled(false);
-    EXPECT_EQ(heard, (std::vector<std::string> {"enter Cat", "enter Cat", "exit Stranger", "exit Cat"}));
+    // Switched off, each collider leaves in order of entry, and the list empties after the last.
+    EXPECT_EQ(heard,
+        (std::vector<std::string> {
+            "enter Cat", "enter Kitten", "enter Cat", "exit Stranger of 2", "exit Cat of 2", "exit Kitten of 2"}));
     EXPECT_TRUE(trigger->CollidersInsideTrigger().empty());
 }
 

@@ -1,7 +1,10 @@
 #include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/StaticRenderer.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Find.h"
+#include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCatSpawner.h"
 #include "Game/Kestrum/Input.h"
+#include "Game/System/MenuObjectsController.h"
 #include "Game/System/SceneController.h"
 #include "Tests/Game/System/GameFixture.h"
 
@@ -16,6 +19,7 @@ protected:
         Engine::ContentLoader::SetContentRoot(MEADOWPAW_TEST_CONTENT);
         Engine::TypeOf<SceneController>();
         Engine::TypeOf<Engine::Light>();
+        Engine::TypeOf<MenuObjectsController>();
         world.emplace(clock);
         world->Scenes().SetBuildList(std::move(buildList));
         SceneController::changeActiveSceneEvent.Add(nullptr, [this](SceneType type) { changes.push_back(type); });
@@ -65,6 +69,35 @@ TEST_F(SceneControllerTest, PlayLoadsTheGameSceneOnceAndSwitchesWhatIsShown)
         if (object->Name() == "Dark")
             dark = object;
     EXPECT_TRUE(dark->GetComponent<Engine::Light>()->Enabled());
+}
+
+TEST_F(SceneControllerTest, TheMenuFiguresAndEveryPlacedCatAreHiddenInPlay)
+{
+    Launch({"Menu.scene.json", "Game.scene.json"});
+    Engine::Ref<Engine::Object> figures = Engine::FindObject("MenuFigures");
+    // A cat figure placed under the set, with a part that is hidden at the moment.
+    Engine::Ref<Engine::Object> cat = Engine::Object::Create("MenuCat", &figures->Transform());
+    Engine::Ref<Engine::Object> kitten = Engine::Object::Create("Kitten", &cat->Transform());
+    kitten->SetActive(false);
+    Engine::Ref<Engine::StaticRenderer> kittenRenderer = kitten->AddComponent<Engine::StaticRenderer>();
+    MenuCatSpawner::menuCatSpawnEvent.Raise(*cat);
+    Engine::Light& setLight = LightNamed("SetLight");
+
+    Kestrum::Input::FireStartGamePressed();
+    Frames(3);
+    ASSERT_EQ(SceneController::Instance()->CurActiveScene(), SceneType::Game);
+    EXPECT_FALSE(figures->ActiveSelf());
+    EXPECT_FALSE(kittenRenderer->Behaviour::Enabled()) << "a placed figure's renderers follow the set";
+    EXPECT_FALSE(setLight.Enabled());
+    Kestrum::Input::FireToMainMenuPressed();
+    EXPECT_TRUE(figures->ActiveSelf());
+    EXPECT_TRUE(kittenRenderer->Behaviour::Enabled());
+
+    // A destroyed controller no longer listens.
+    Engine::Destroy(figures->GetComponent<MenuObjectsController>());
+    Frames(1);
+    Kestrum::Input::FireStartGamePressed();
+    EXPECT_TRUE(figures->ActiveSelf());
 }
 
 TEST_F(SceneControllerTest, ALaunchWithTheGameSceneLoadedStartsInIt)

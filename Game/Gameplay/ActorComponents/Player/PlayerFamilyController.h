@@ -1,12 +1,19 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
+#include "Game/System/Managers/FamilyManager.h"
 
 /// The cat's family: its members, their places and their meals.
 class PlayerFamilyController final : public Engine::Behaviour, public IInitializablePlayerComponent {
 public:
+    using AddFamilyMemberHandler = void(FamilyManager::FamilyMemberData& familyMember);
+
     static void Describe(Engine::TypeBuilder<PlayerFamilyController>&) { }
+
+    /// A spouse or child has joined the family.
+    static inline Engine::Event<FamilyManager::FamilyMemberData&> addFamilyMemberEvent;
 
     void Initialize() override { }
     /// Gives one nearby free food to the member that needs it most.

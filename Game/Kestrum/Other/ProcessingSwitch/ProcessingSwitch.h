@@ -25,6 +25,7 @@ public:
     };
 
     using EndCallback = std::function<void()>;
+    using SwitchHandler = void(ProcessingSwitch& processingSwitch);
 
     /// After every completed transition and every instant change.
     static inline Engine::Event<ProcessingSwitch&> switchEvent;

@@ -16,6 +16,9 @@ public:
 
     static void Describe(Engine::TypeBuilder<AdsLauncher>& type);
 
+    using AdShowStartHandler = void(AdsCreator::AdPlacement adPlacement);
+    using AdShowEndHandler = void(AdsCreator::AdPlacement adPlacement, bool success);
+
     static inline Engine::Event<AdsCreator::AdPlacement> adShowStartEvent;
     static inline Engine::Event<AdsCreator::AdPlacement, bool> adShowEndEvent;
 

@@ -7,6 +7,7 @@
 #include "Engine/Services/Services.h"
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/SceneController.h"
+#include "Game/System/SocialPlatformManager.h"
 
 // Every platform answer arrives in a later frame. Each request's end action runs exactly once: a
 // request made while one of its direction runs waits in a queue and starts when that one has ended.
@@ -196,7 +197,8 @@ void SaveManager::EndCloudSave()
 
 void SaveManager::ClearSave(Action endAction)
 {
-    if (isSaving || isLoading) {
+    Engine::Ref<SocialPlatformManager> social = SocialPlatformManager::Instance();
+    if ((social && social->IsAuthenticating()) || isSaving || isLoading) {
         Run(endAction);
         return;
     }
@@ -205,13 +207,13 @@ void SaveManager::ClearSave(Action endAction)
     for (const std::string& file : folder.List(saveFileName))
         folder.Delete(file);
     Engine::Log::Info("Deleted from local");
-    if (!Engine::Services::Installed()) {
+    if (!social || !Engine::Services::Installed()) {
         Run(endAction);
         return;
     }
     const std::string slot = saveFileName;
     auto finish = std::make_shared<Action>(std::move(endAction));
-    Engine::Services::Game().Authenticate([slot, finish](bool) {
+    social->Authenticate([slot, finish]() {
         if (!IsSignedIn()) {
             Run(*finish);
             return;
@@ -219,6 +221,7 @@ void SaveManager::ClearSave(Action endAction)
         Engine::Services::Game().OpenSlot(slot, Engine::ConflictStrategy::LongestPlayTime,
             [finish](Engine::SavedGameStatus status, const Engine::SavedGame& game) {
                 if (status != Engine::SavedGameStatus::Success) {
+                    // Nothing was deleted, so nothing is reported as deleted.
                     Run(*finish);
                     return;
                 }

@@ -8,12 +8,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Device/Device.h"
-#include "Engine/Device/Sha256.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Serialization/NrbfError.h"
 #include "Engine/Serialization/NrbfReader.h"
 #include "Engine/Serialization/NrbfWriter.h"
 #include "Engine/Services/Services.h"
+#include "Game/Kestrum/Utils/HashUtils.h"
 #include "Game/System/Managers/Managers.h"
 #include "Game/System/Managers/Save/SaveAttribute.h"
 #include "Game/System/SocialPlatformManager.h"
@@ -112,23 +112,24 @@ Engine::NrbfValue SaveManager::BuildSaveMap() const
 std::vector<std::uint8_t> SaveManager::EncodeSave()
 {
     std::vector<std::uint8_t> bytes = Engine::NrbfWriter::Write(BuildSaveMap());
-    const Engine::Sha256::Digest digest = Engine::Sha256::Compute(bytes);
+    const Kestrum::HashUtils::Bytes digest = Kestrum::HashUtils::Compute(bytes);
     bytes.insert(bytes.end(), digest.begin(), digest.end());
     return bytes;
 }
 
 std::optional<SaveManager::Decoded> SaveManager::Decode(std::span<const std::uint8_t> bytes) const
 {
-    const auto payloadMatches = [bytes] {
-        const Engine::Sha256::Digest digest = Engine::Sha256::Compute(bytes.first(bytes.size() - Engine::Sha256::Size));
-        return std::equal(digest.begin(), digest.end(), bytes.end() - Engine::Sha256::Size);
+    const std::size_t hashSize = static_cast<std::size_t>(Kestrum::HashUtils::HashSizeByte());
+    const auto payloadMatches = [bytes, hashSize] {
+        const Kestrum::HashUtils::Bytes payload(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(hashSize));
+        const Kestrum::HashUtils::Bytes stored(bytes.end() - static_cast<std::ptrdiff_t>(hashSize), bytes.end());
+        return Kestrum::HashUtils::Compare(Kestrum::HashUtils::Compute(payload), stored);
     };
-    if (bytes.size() < Engine::Sha256::Size || !payloadMatches()) {
+    if (bytes.size() < hashSize || !payloadMatches()) {
         Log("ConvertData failed. Reason: Not valid hash");
         return std::nullopt;
     }
-    const Engine::NrbfValue root
-        = Engine::NrbfReader::Read(bytes.first(bytes.size() - Engine::Sha256::Size), {}, bridge.Filter());
+    const Engine::NrbfValue root = Engine::NrbfReader::Read(bytes.first(bytes.size() - hashSize), {}, bridge.Filter());
     Decoded decoded;
     for (auto& [key, value] : Collections::ReadDictionary(root)) {
         if (key == GAME_TIME_KEY)

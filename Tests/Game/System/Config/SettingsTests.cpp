@@ -181,7 +181,8 @@ TEST_F(SettingsTest, UIScaleMovesTheReferenceResolutionAndLoadsReapplyIt)
     LoadScene("Interface", R"({"name": "Interface", "objects": [{"name": "UI",
         "components": [{"type": "CanvasScaler", "referenceResolution": [1920, 1080]},
             {"type": "UIScaleSetting", "slider": "@UI/Scale:Slider", "canvasScaler": "@UI:CanvasScaler"}],
-        "children": [{"name": "Scale", "components": [{"type": "Slider"}]}]}]})");
+        "children": [{"name": "Scale", "components": [{"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0,
+            "onValueChanged": [{"target": "@UI", "component": "UIScaleSetting", "operation": "OnSliderMove"}]}]}]}]})");
     const auto setting = Engine::FindObjectOfType<UIScaleSetting>();
     const auto scaler = Engine::FindObjectOfType<Engine::CanvasScaler>();
     const auto slider = Engine::FindObjectOfType<Engine::Slider>();
@@ -194,8 +195,7 @@ TEST_F(SettingsTest, UIScaleMovesTheReferenceResolutionAndLoadsReapplyIt)
     EXPECT_EQ(slider->Value(), 0.5f);
     EXPECT_EQ(scaler->ReferenceResolution(), (Engine::Vector2 {1640, 924}));
 
-    slider->SetValue(1);
-    setting->OnSliderMove();
+    slider->SetValue(1); // as a drag does: the slider's action calls OnSliderMove
     EXPECT_EQ(Settings().curUIScale, 1.0f);
     EXPECT_EQ(scaler->ReferenceResolution(), (Engine::Vector2 {1360, 768}));
     Settings().curUIScale = 3;

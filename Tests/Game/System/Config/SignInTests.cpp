@@ -18,6 +18,20 @@ protected:
         Frames(1);
     }
     SocialPlatformManager& Social() { return *SocialPlatformManager::Instance(); }
+    SaveManager& Save() { return *SaveManager::Instance(); }
+    std::vector<std::string> SaveFiles() const { return Engine::Device::Data().List("SaveData"); }
+    /// The bytes of the cloud slot, read directly from the platform (signed in).
+    std::vector<std::uint8_t> CloudBytes()
+    {
+        std::vector<std::uint8_t> read;
+        Engine::Services::Game().OpenSlot("SaveData", Engine::ConflictStrategy::LongestPlayTime,
+            [&read](Engine::SavedGameStatus, const Engine::SavedGame& game) {
+                Engine::Services::Game().ReadSlot(
+                    game, [&read](Engine::SavedGameStatus, const std::vector<std::uint8_t>& bytes) { read = bytes; });
+            });
+        Frames(5);
+        return read;
+    }
 
     int successes = 0;
     bool listening = false;
@@ -78,6 +92,63 @@ TEST_F(SignInTest, TheEndActionRunsBeforeTheEventAndAtOnceWhenSignedIn)
     EXPECT_FALSE(Social().IsAuthenticating());
     Frames(5);
     EXPECT_EQ(order.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SignInTest, ClearSaveWaitsOutASignInAndSignsInThroughTheManagerBeforeDeletingTheCloudCopy)
+{
+    // A cloud copy and a local file from an earlier run.
+    StartMenu(Engine::ServiceMode::Local, false);
+    Social().Authenticate();
+    bool ended = false;
+    Save().ClearSave([&ended] { ended = true; });
+    EXPECT_TRUE(ended) << "a running sign-in only runs the end action";
+    EXPECT_EQ(CountLogged("Deleted from local"), 0);
+    Frames(5);
+    Save().SaveToCloud();
+    Frames(10);
+    ASSERT_EQ(CountLogged("Saved to cloud"), 1);
+    Stop();
+    Engine::Services::Shutdown();
+    ASSERT_FALSE(SaveFiles().empty());
+
+    // Signed out: the clear signs in through the manager, then deletes the slot.
+    successes = 0;
+    StartMenu(Engine::ServiceMode::Local, false);
+    ASSERT_FALSE(Engine::Services::Game().IsAuthenticated());
+    ended = false;
+    bool deletedLoggedAtEnd = true;
+    Save().ClearSave([&] {
+        ended = true;
+        deletedLoggedAtEnd = CountLogged("Deleted from cloud") > 0;
+    });
+    EXPECT_TRUE(SaveFiles().empty());
+    EXPECT_EQ(CountLogged("Deleted from local"), 1);
+    EXPECT_TRUE(Social().IsAuthenticating());
+    EXPECT_FALSE(ended);
+    Frames(10);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(deletedLoggedAtEnd) << "the end action runs before the message";
+    EXPECT_EQ(CountLogged("Deleted from cloud"), 1);
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(CloudBytes().empty());
+    Stop();
+    EXPECT_TRUE(SaveFiles().empty()) << "no save after a clear";
+}
+
+TEST_F(SignInTest, ClearSaveReportsNoCloudDeleteWhenThePlatformFails)
+{
+    StartMenu(Engine::ServiceMode::Failing, false);
+    Frames(5);
+    bool ended = false;
+    Save().ClearSave([&ended] { ended = true; });
+    Frames(10);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(CountLogged("Deleted from local"), 1);
+    EXPECT_EQ(CountLogged("Deleted from cloud"), 0);
 }
 
 } // namespace

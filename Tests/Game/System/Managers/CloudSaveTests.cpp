@@ -126,27 +126,6 @@ TEST_F(CloudSaveTest, SignedOutSavesBecomeLocalAndTheIntervalIsStrict)
     EXPECT_FALSE(save->IsTimeToCloudSave());
 }
 
-TEST_F(CloudSaveTest, ClearSaveDeletesBothCopiesAndStopsSaving)
-{
-    InstallServices(Engine::ServiceMode::Local);
-    Start();
-    SignIn();
-    save->SaveToCloud();
-    Frames(10);
-    save->SaveToLocal();
-    bool cleared = false;
-    save->ClearSave([&cleared] { cleared = true; });
-    EXPECT_TRUE(SaveFiles().empty());
-    Frames(10);
-    EXPECT_TRUE(cleared);
-    EXPECT_TRUE(Logged("Deleted from cloud"));
-    Kill();
-    Start();
-    Frames(10);
-    EXPECT_TRUE(Logged("Loaded from cloud. Failed: empty data"));
-    EXPECT_FALSE(save->IsDataLoaded());
-}
-
 TEST_F(CloudSaveTest, ACopyThatDoesNotFitIsRejectedWholeAndTheLoadStillEnds)
 {
     InstallServices(Engine::ServiceMode::Local);

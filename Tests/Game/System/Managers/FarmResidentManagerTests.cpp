@@ -1,3 +1,4 @@
+#include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
 #include "Tests/Game/System/Managers/TuningFixture.h"
 
 namespace {
@@ -122,6 +123,33 @@ TEST_F(FarmResidentManagerTest, HelpProgressAndBonusesSurviveARestart)
     EXPECT_EQ(Farm().FindFarmResidentData(FarmResidentId::Goat)->helpProgressCurrent, 7);
     EXPECT_EQ(Farm().lastNeeds, (std::vector<std::string> {"Apple", "Fox"}));
     EXPECT_TRUE(BonusOf(Bonus::Milk).IsPermanent());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FarmResidentManagerTest, ZoneRecordsCoverEveryZoneUpToTheLargestHabitatZone)
+{
+    EXPECT_TRUE(Farm().ZonesPriorities().empty()) << "no habitat area: no zones";
+
+    // Habitat areas under the first and the third zone object; the second holds none.
+    Engine::Ref<Engine::Object> first = Engine::Object::Create("Meadow");
+    Engine::Object::Create("Orchard");
+    Engine::Ref<Engine::Object> third = Engine::Object::Create("Pond");
+    Engine::Object::Create("Area", &first->Transform())->AddComponent<FarmResidentHabitatArea>();
+    Engine::Object::Create("Area", &third->Transform())->AddComponent<FarmResidentHabitatArea>();
+    Engine::Object::Create("Area", &third->Transform())->AddComponent<FarmResidentHabitatArea>();
+    const auto& zones = Farm().ZonesPriorities();
+    ASSERT_EQ(zones.size(), static_cast<std::size_t>(third->Transform().SiblingIndex() + 1));
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        EXPECT_EQ(zones[i]->zoneId, static_cast<int>(i));
+        EXPECT_EQ(zones[i]->useCount, 0);
+    }
+    zones.back()->useCount = 4;
+    Restart();
+    ASSERT_FALSE(Farm().ZonesPriorities().empty()) << "the saved list is kept";
+    EXPECT_EQ(Farm().ZonesPriorities().back()->useCount, 4);
 }
 
 } // namespace

@@ -60,6 +60,12 @@ TEST_F(ManagerTemplateTest, PlayerTuningIsPlayable)
     for (const auto& tag : player.SurfaceTags())
         tags.insert(tag.tag);
     EXPECT_TRUE(tags.count("SlowMoveSurface"));
+    for (const PlayerCombat::AggressionZoneAngles* zone : {&player.PursuitZoneAngles(), &player.EscapeZoneAngles()}) {
+        EXPECT_GT(zone->smallerAngle, 0);
+        EXPECT_LT(zone->smallerAngle, zone->largerAngle);
+    }
+    ASSERT_TRUE(player.Invisibility());
+    EXPECT_GT(player.Invisibility()->InvisibilityAttackPowerMulty(), 1);
 }
 
 TEST_F(ManagerTemplateTest, TwelveSkinsCheapestFirstWithTheFreeOneOwned)
@@ -133,6 +139,8 @@ TEST_F(ManagerTemplateTest, FamilyFarmGardenAndBoardsAreComplete)
     for (const auto& resident : farm.FarmResidentsParams()) {
         EXPECT_FALSE(resident.needs.empty());
         EXPECT_NE(std::find(resident.needs.begin(), resident.needs.end(), resident.startNeed), resident.needs.end());
+        EXPECT_TRUE(resident.farmResidentTemplate);
+        EXPECT_EQ(std::find(resident.needs.begin(), resident.needs.end(), "Water"), resident.needs.end());
     }
 
     const VegetableManager& garden = Load<VegetableManager>();

@@ -2,6 +2,11 @@
 #include <limits>
 
 #include "Engine/Device/Sha256.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Vegetables/VegetableBehaviour.h"
+#include "Game/UI/HUD/PlayerThirstPanel.h"
 #include "Tests/Game/System/Managers/TuningFixture.h"
 
 namespace {
@@ -179,6 +184,72 @@ TEST_F(PlayerManagerTest, HealthMaximumFollowsLevelAndKeepsTheHealthFraction)
     bed->isPlanted = true;
     VegetableManager::Instance()->vegetablesData.push_back(bed);
     EXPECT_FLOAT_EQ(Player().HealthMaximum(), 110 + 3.3f);
+
+    // Planting a pumpkin brings the new maximum in at once; other beds do not.
+    Engine::Ref<VegetableBehaviour> planted = Engine::Object::Create("Bed")->AddComponent<VegetableBehaviour>();
+    auto carrot = std::make_shared<VegetableManager::VegetableData>();
+    carrot->vegetableParams.type = VegetableManager::VegetableType::Carrot;
+    planted->SetVegetableData(carrot);
+    VegetableBehaviour::plantEvent.Raise(*planted);
+    EXPECT_EQ(maximumEvents, 1);
+    bed->vegetableParams.type = VegetableManager::VegetableType::Pumpkin;
+    planted->SetVegetableData(bed);
+    VegetableBehaviour::plantEvent.Raise(*planted);
+    EXPECT_EQ(maximumEvents, 2);
+    EXPECT_FLOAT_EQ(Player().healthCurrent, 55 / 110.0f * 113.3f);
+}
+
+TEST_F(PlayerManagerTest, TheThirstPanelsSegmentsDivideTheThirst)
+{
+    Engine::Ref<Engine::Object> panel = Engine::Object::Create("ThirstPanel");
+    for (int i = 0; i < 5; ++i)
+        Engine::Object::Create("Segment", &panel->Transform())->AddComponent<ThirstObject>();
+    panel->AddComponent<PlayerThirstPanel>()->OnInitializeUI();
+    EXPECT_EQ(Player().CountThirstObjs(), 5);
+    EXPECT_FLOAT_EQ(Player().ThirstEffect(), 20);
+    for (const auto& [current, parts] : {std::pair {55.0f, 2}, {60.0f, 2}, {100.0f, 0}, {0.0f, 5}}) {
+        Player().thirstCurrent = current;
+        EXPECT_EQ(Player().ThirstParts(), parts) << current;
+    }
+    Engine::Destroy(panel);
+    world->DestroyPending();
+    EXPECT_EQ(Player().CountThirstObjs(), 1) << "no panel: one segment";
+}
+
+TEST_F(PlayerManagerTest, CombatAndStealthChangeTheFallsAndTheHitPower)
+{
+    Engine::Ref<Engine::Object> cat = Engine::Object::Create("Cat");
+    Engine::Ref<PlayerCombat> combat = cat->AddComponent<PlayerCombat>();
+    Engine::Ref<PlayerBrain> brain = cat->AddComponent<PlayerBrain>();
+    brain->Initialize();
+    PlayerSpawner::SetPlayerInstance(brain);
+    EXPECT_EQ(Player().ObstacleValue(), 0) << "a cat without a navigation obstacle";
+
+    // In combat, healing possible and thirst 0: 1 + 0.1 + 0.1 + 0.1; thirst falls 1 + 0.1.
+    combat->SetInCombat(true);
+    Player().healthCurrent = 10;
+    Player().thirstCurrent = 0;
+    EXPECT_FLOAT_EQ(Player().SatietyFall(), 1.3f);
+    EXPECT_FLOAT_EQ(Player().ThirstFall(), 1.1f);
+    combat->SetInCombat(false);
+    EXPECT_FLOAT_EQ(Player().ThirstFall(), 1.0f);
+
+    // Two planted beets count only in stealth, where the hit is multiplied.
+    for (int i = 0; i < 2; ++i) {
+        auto beet = std::make_shared<VegetableManager::VegetableData>();
+        beet->type = VegetableManager::VegetableType::Beet;
+        beet->isPlanted = true;
+        VegetableManager::Instance()->vegetablesData.push_back(beet);
+    }
+    EXPECT_FLOAT_EQ(Player().HitPower(), 10);
+    bool announced = false;
+    PlayerCombat::InvisibilityAbility::switchInvisibilityEvent.Add(nullptr, [&](bool state) { announced = state; });
+    Player().Invisibility()->Use(nullptr);
+    EXPECT_TRUE(announced);
+    EXPECT_FLOAT_EQ(Player().HitPower(), (10 + 10 * 0.06f) * 3);
+    Player().Invisibility()->Interrupt();
+    EXPECT_FLOAT_EQ(Player().HitPower(), 10);
+    PlayerSpawner::SetPlayerInstance({});
 }
 
 TEST_F(PlayerManagerTest, ThirstSegmentsAndFallRates)
