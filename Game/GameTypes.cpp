@@ -54,15 +54,15 @@
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
-#include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
 #include "Game/Gameplay/Spawners/Spouse/SpouseHabitatArea.h"
 #include "Game/Gameplay/Utilities/DigZone.h"
 #include "Game/Gameplay/Utilities/HabitatArea.h"
 #include "Game/Gameplay/Utilities/PathWaypoint.h"
 #include "Game/Gameplay/Utilities/PatrolZone.h"
 #include "Game/Gameplay/Utilities/Zone.h"
-#include "Game/Gameplay/Water.h"
 #include "Game/Gameplay/Vegetables/VegetableBehaviour.h"
+#include "Game/Gameplay/Water.h"
+#include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -283,7 +283,6 @@ void RegisterGameTypes()
     Engine::TypeOf<VegetableBehaviour>();
     Engine::TypeOf<PlayerThirstPanel>();
     Engine::TypeOf<ThirstObject>();
-    Engine::TypeOf<FarmResidentHabitatArea>();
     // Framework: the residents' templates named by the farm's tuning show their models
     Engine::TypeOf<Engine::Model>();
 }
