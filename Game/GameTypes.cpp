@@ -89,6 +89,21 @@
 #include "Game/System/OutOfBoundsHandler.h"
 #include "Game/System/SceneController.h"
 #include "Game/System/SocialPlatformManager.h"
+#include "Game/UI/Common/ErrorLogger.h"
+#include "Game/UI/Common/ErrorWindow.h"
+#include "Game/UI/Common/GameBlockingPanel.h"
+#include "Game/UI/Common/SaveLoadPanel.h"
+#include "Game/UI/Common/UIInitializer.h"
+#include "Game/UI/Common/Window.h"
+#include "Game/UI/Menu/MenuControls.h"
+#include "Game/UI/Menu/MenuCounters.h"
+#include "Game/UI/Menu/SuperBonusIcon.h"
+#include "Game/UI/Windows/GameWindow.h"
+#include "Game/UI/Windows/GenderWindow.h"
+#include "Game/UI/Windows/LoadingWindow.h"
+#include "Game/UI/Windows/MenuWindow.h"
+#include "Game/UI/Windows/SettingsWindow.h"
+#include "Game/UI/Windows/SkinsWindow.h"
 
 // One line per described type of the game, by folder.
 void RegisterGameTypes()
@@ -224,4 +239,32 @@ void RegisterGameTypes()
     // Gameplay/Spawners/PlayerSpawner
     Engine::TypeOf<PlayerSpawner>();
     Engine::TypeOf<PlayerSpawnPoint>();
+
+    // UI: the window model, start-up, the shared panels, the menu, gender and skins
+    Engine::TypeOf<Window>();
+    Engine::TypeOf<UIInitializer>();
+    Engine::TypeOf<BannerWindow>();
+    Engine::TypeOf<NotConnectionPanel>();
+    Engine::TypeOf<ErrorWindow>();
+    Engine::TypeOf<GameBlockingPanel>();
+    Engine::TypeOf<SaveLoadPanel>();
+    Engine::TypeOf<ErrorLogger>();
+    Engine::TypeOf<LoadingWindow>();
+    Engine::TypeOf<GameWindow>();
+    Engine::TypeOf<SettingsWindow>();
+    Engine::TypeOf<MenuWindow>();
+    Engine::TypeOf<MenuCoinsPanel>();
+    Engine::TypeOf<MenuClewsPanel>();
+    Engine::TypeOf<PlantCountPanel>();
+    Engine::TypeOf<SkinsCountPanel>();
+    Engine::TypeOf<SuperBonusCountPanel>();
+    Engine::TypeOf<SuperBonusIcon>();
+    Engine::TypeOf<RewardedAdsPanel>();
+    Engine::TypeOf<MenuPriorityRing>();
+    Engine::TypeOf<MenuPriorityRingController>();
+    Engine::TypeOf<ExitButton>();
+    Engine::TypeOf<OpenURLButton>();
+    Engine::TypeOf<GenderWindow>();
+    Engine::TypeOf<SkinsWindow>();
+    Engine::TypeOf<SkinsWindow::GenderButton>();
 }
