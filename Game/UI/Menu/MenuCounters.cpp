@@ -77,7 +77,8 @@ void SkinsCountPanel::Unsubscribe() { SkinManager::buySkinEvent.Remove(this, &Sk
 void SuperBonusCountPanel::Describe(Engine::TypeBuilder<SuperBonusCountPanel>& type)
 {
     type.template Base<MenuCounter>();
-    type.Field("id", &SuperBonusCountPanel::id);
+    // "id" names a component within its file, so content sets the bonus by this name.
+    type.Field("superBonusId", &SuperBonusCountPanel::id);
 }
 
 void SuperBonusCountPanel::Subscribe()

@@ -10,7 +10,8 @@
 
 void SuperBonusIcon::Describe(Engine::TypeBuilder<SuperBonusIcon>& type)
 {
-    type.Field("id", &SuperBonusIcon::id);
+    // "id" names a component within its file, so content sets the bonus by this name.
+    type.Field("superBonusId", &SuperBonusIcon::id);
     type.Field("fill", &SuperBonusIcon::fill);
     type.Property("IsMenuIcon", &SuperBonusIcon::IsMenuIcon, nullptr);
 }

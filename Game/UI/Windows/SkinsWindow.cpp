@@ -82,7 +82,7 @@ void SkinsWindow::Describe(Engine::TypeBuilder<SkinsWindow>& type)
     type.Field("skinNumberText", &SkinsWindow::skinNumberText);
     type.Field("maleGenderButton", &SkinsWindow::maleGenderButton);
     type.Field("femaleGenderButton", &SkinsWindow::femaleGenderButton);
-    type.Property("BrowsedSkinIndex", &SkinsWindow::BrowsedSkinIndex, &SkinsWindow::SetBrowsedSkinIndex);
+    type.Property("BrowsedSkinIndex", &SkinsWindow::BrowsedSkinIndex, nullptr);
     type.Operation("BrowseOtherProduct", &SkinsWindow::BrowseOtherProduct);
     type.Operation("SelectSkin", &SkinsWindow::SelectSkin);
     type.Operation("BuySkin", &SkinsWindow::BuySkin);
