@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/TypeBuilder.h"
+#include "Engine/Localisation/LocalisationTypes.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/TerrainCollider.h"
 #include "Engine/Rendering/Camera.h"
@@ -240,7 +241,9 @@ void RegisterGameTypes()
     Engine::TypeOf<PlayerSpawner>();
     Engine::TypeOf<PlayerSpawnPoint>();
 
-    // UI: the window model, start-up, the shared panels, the menu, gender and skins
+    // UI: the window model, start-up, the shared panels, the menu, gender and skins; the canvas and
+    // localisation components their templates use
+    Engine::RegisterLocalisationTypes();
     Engine::TypeOf<Window>();
     Engine::TypeOf<UIInitializer>();
     Engine::TypeOf<BannerWindow>();
