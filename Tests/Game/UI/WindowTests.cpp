@@ -22,6 +22,8 @@
 #include "Game/UI/Common/GameBlockingPanel.h"
 #include "Game/UI/Common/UIInitializer.h"
 #include "Game/UI/Common/Window.h"
+#include "Game/UI/Windows/GameWindow.h"
+#include "Game/UI/Windows/LoadingWindow.h"
 #include "Game/UI/Windows/SkinsWindow.h"
 
 using Engine::Object;
@@ -192,6 +194,40 @@ TEST(WindowSingleton, ASecondInitialisationRunsSetUpAgainThenDestroysTheWindowAn
     EXPECT_EQ(ui.errors[0], "Multiple init of Page");
     ui.Frames(1);
     EXPECT_FALSE(page);
+}
+
+// The loading window: a game-scene load opens it and the scene's activation hands over to the game
+// window; opened for a cloud save, it returns to the window it covered once nothing is running.
+TEST(LoadingWindow, HandsOverToTheGameWindowOrBackToTheWindowItCovered)
+{
+    UiFixture ui;
+    Ref<Object> root = Object::Create("UIRoot");
+    root->SetActive(false);
+    root->AddComponent<UIInitializer>();
+    Ref<PageWindow> page = ui.AddWindow<PageWindow>(root->Transform(), "Page", false, true);
+    Ref<LoadingWindow> loading = ui.AddWindow<LoadingWindow>(root->Transform(), "Loading", false, true);
+    Ref<GameWindow> game = ui.AddWindow<GameWindow>(root->Transform(), "Game", false);
+    root->SetActive(true);
+    ui.Frames(1);
+
+    page->Open();
+    loading->OpenOnCloudSync();
+    EXPECT_TRUE(loading->IsOpened());
+    ui.Frames(1);
+    EXPECT_TRUE(page->IsOpened());
+    EXPECT_FALSE(loading->IsOpened());
+
+    SceneController::sceneLoadingEvent.Raise(SceneController::SceneType::Game);
+    EXPECT_TRUE(loading->IsOpened());
+    SceneController::changeActiveSceneEvent.Raise(SceneController::SceneType::Game);
+    EXPECT_TRUE(game->IsOpened());
+    EXPECT_EQ(game->PrevWindow().Get(), loading.Get());
+    EXPECT_EQ(Engine::Time::Scale(), 1.0f);
+    // Without the loading window in the way the game window opens on the scene change itself.
+    page->Open();
+    SceneController::changeActiveSceneEvent.Raise(SceneController::SceneType::Game);
+    EXPECT_TRUE(game->IsOpened());
+    EXPECT_TRUE(ui.errors.empty());
 }
 
 namespace {
