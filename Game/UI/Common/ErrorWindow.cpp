@@ -24,7 +24,7 @@ void ErrorWindow::OnInitializeUI()
     sinkId = Engine::Log::AddSink([this](const Engine::LogEntry& entry) { OnLogMessage(entry); });
 }
 
-void ErrorWindow::OnDestroy()
+void ErrorWindow::RemoveSink()
 {
     if (sinkId >= 0)
         Engine::Log::RemoveSink(sinkId);

@@ -20,6 +20,10 @@ class ErrorWindow final : public Engine::Behaviour, public IInitializableUI {
 public:
     static void Describe(Engine::TypeBuilder<ErrorWindow>& type);
 
+    /// The panel is authored inactive, so it may go without ever being enabled: the log must not
+    /// keep calling it then.
+    ~ErrorWindow() override { RemoveSink(); }
+
     void OnInitializeUI() override;
 
     /// The platform as the panel names it.
@@ -34,7 +38,8 @@ public:
     std::string buildPlatformParam = "platform";
 
 private:
-    void OnDestroy() override;
+    void OnDestroy() override { RemoveSink(); }
+    void RemoveSink();
     void OnLogMessage(const Engine::LogEntry& entry);
 
     int sinkId = -1;

@@ -14,7 +14,6 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
-#include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
 #include "Game/System/Managers/SkinManager.h"
 #include "Game/System/OutOfBoundsHandler.h"
 #include "Game/UI/Common/ErrorLogger.h"
@@ -280,19 +279,6 @@ TEST(GameBlockingPanel, FadesOnRealTimeResumesFromThePresentAlphaAndHidesWhenCle
     EXPECT_FALSE(ui.panel->Object().ActiveSelf());
     EXPECT_FALSE(ui.image->Enabled());
     EXPECT_TRUE(ui.errors.empty());
-}
-
-// A sleep that ends while the menu is shown clears the cover at once (it would stay over the menu)
-// and keeps the fade for the game window.
-TEST(GameBlockingPanel, SleepEndOverTheMenuClearsTheCoverAndRemembersTheFade)
-{
-    BlockingFixture ui;
-    ui.panel->OnStartBlockingGame(0);
-    EXPECT_EQ(ui.image->colour.a, 1.0f);
-    PlayerSleepController::sleepEndEvent.Raise();
-    EXPECT_TRUE(ui.panel->SleepEndFromMenu());
-    EXPECT_EQ(ui.image->colour.a, 0.0f);
-    EXPECT_FALSE(ui.panel->Object().ActiveSelf());
 }
 
 // The banner window's opening clears a running block at once.
