@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/TypeBuilder.h"
+#include "Engine/Localisation/LocalisationTypes.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/TerrainCollider.h"
 #include "Engine/Rendering/Camera.h"
@@ -112,6 +113,21 @@
 #include "Game/System/SceneController.h"
 #include "Game/System/SocialPlatformManager.h"
 #include "Game/UI/HUD/PlayerThirstPanel.h"
+#include "Game/UI/Common/ErrorLogger.h"
+#include "Game/UI/Common/ErrorWindow.h"
+#include "Game/UI/Common/GameBlockingPanel.h"
+#include "Game/UI/Common/SaveLoadPanel.h"
+#include "Game/UI/Common/UIInitializer.h"
+#include "Game/UI/Common/Window.h"
+#include "Game/UI/Menu/MenuControls.h"
+#include "Game/UI/Menu/MenuCounters.h"
+#include "Game/UI/Menu/SuperBonusIcon.h"
+#include "Game/UI/Windows/GameWindow.h"
+#include "Game/UI/Windows/GenderWindow.h"
+#include "Game/UI/Windows/LoadingWindow.h"
+#include "Game/UI/Windows/MenuWindow.h"
+#include "Game/UI/Windows/SettingsWindow.h"
+#include "Game/UI/Windows/SkinsWindow.h"
 
 // One line per described type of the game, by folder.
 void RegisterGameTypes()
@@ -285,4 +301,34 @@ void RegisterGameTypes()
     Engine::TypeOf<ThirstObject>();
     // Framework: the residents' templates named by the farm's tuning show their models
     Engine::TypeOf<Engine::Model>();
+
+    // UI: the window model, start-up, the shared panels, the menu, gender and skins; the canvas and
+    // localisation components their templates use
+    Engine::RegisterLocalisationTypes();
+    Engine::TypeOf<Window>();
+    Engine::TypeOf<UIInitializer>();
+    Engine::TypeOf<BannerWindow>();
+    Engine::TypeOf<NotConnectionPanel>();
+    Engine::TypeOf<ErrorWindow>();
+    Engine::TypeOf<GameBlockingPanel>();
+    Engine::TypeOf<SaveLoadPanel>();
+    Engine::TypeOf<ErrorLogger>();
+    Engine::TypeOf<LoadingWindow>();
+    Engine::TypeOf<GameWindow>();
+    Engine::TypeOf<SettingsWindow>();
+    Engine::TypeOf<MenuWindow>();
+    Engine::TypeOf<MenuCoinsPanel>();
+    Engine::TypeOf<MenuClewsPanel>();
+    Engine::TypeOf<PlantCountPanel>();
+    Engine::TypeOf<SkinsCountPanel>();
+    Engine::TypeOf<SuperBonusCountPanel>();
+    Engine::TypeOf<SuperBonusIcon>();
+    Engine::TypeOf<RewardedAdsPanel>();
+    Engine::TypeOf<MenuPriorityRing>();
+    Engine::TypeOf<MenuPriorityRingController>();
+    Engine::TypeOf<ExitButton>();
+    Engine::TypeOf<OpenURLButton>();
+    Engine::TypeOf<GenderWindow>();
+    Engine::TypeOf<SkinsWindow>();
+    Engine::TypeOf<SkinsWindow::GenderButton>();
 }

@@ -12,6 +12,10 @@ class PlayerSleepController final : public Engine::Behaviour, public IInitializa
 public:
     /// The end of a wake-up: the skippable advert countdown may start at the first one.
     static inline Engine::Event<> awakeEndEvent;
+    /// The cat starts falling asleep: the screen darkens.
+    static inline Engine::Event<> fallingAsleepEvent;
+    /// The sleep is over and the cat starts waking.
+    static inline Engine::Event<> sleepEndEvent;
 
     static void Describe(Engine::TypeBuilder<PlayerSleepController>&) { }
 

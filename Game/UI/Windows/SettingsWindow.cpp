@@ -1,0 +1,15 @@
+#include "Game/UI/Windows/SettingsWindow.h"
+
+#include "Game/UI/Windows/MenuWindow.h"
+
+void SettingsWindow::Describe(Engine::TypeBuilder<SettingsWindow>& type)
+{
+    type.template Base<WindowSingleton<SettingsWindow>>();
+    type.Operation("CloseWindow", &SettingsWindow::CloseWindow);
+}
+
+void SettingsWindow::CloseWindow()
+{
+    if (const Engine::Ref<MenuWindow> menuWindow = MenuWindow::Instance())
+        menuWindow->Open();
+}

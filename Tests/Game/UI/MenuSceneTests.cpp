@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Engine/Audio/AudioClipLibrary.h"
+#include "Engine/Canvas/Image.h"
+#include "Engine/Canvas/Text.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Scene/ContentLoader.h"
+#include "Engine/Scene/Find.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Services/Services.h"
+#include "Game/GameStartUp.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
+#include "Game/System/Managers/FarmResidentManager.h"
+#include "Game/System/Managers/Save/SaveManager.h"
+#include "Game/System/Managers/UIManager.h"
+#include "Game/UI/Common/GameBlockingPanel.h"
+#include "Game/UI/Menu/MenuCounters.h"
+#include "Game/UI/Menu/SuperBonusIcon.h"
+#include "Game/UI/Windows/MenuWindow.h"
+
+namespace {
+
+/// The real menu scene on offline services and a data folder of its own.
+struct MenuScene {
+    MenuScene()
+    {
+        Engine::Log::SetConsoleOutput(false);
+        sink = Engine::Log::AddSink([this](const Engine::LogEntry& entry) {
+            if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
+                errors.emplace_back(entry.message);
+        });
+        data = testing::TempDir() + "ui-menu-" + std::to_string(::getpid());
+        std::filesystem::create_directories(data);
+        Engine::Device::SetDataFolder(data);
+        Engine::Services::Install({Engine::ServiceMode::Offline, data + "/services", {}, {}, {}});
+        RegisterGameTypes();
+        Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
+        Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
+        world = std::make_unique<Engine::World>(clock);
+        world->Scenes().SetBuildList({"Scenes/Menu.scene.json"});
+        world->Scenes().LoadScene(0);
+        Frames(2);
+    }
+    ~MenuScene()
+    {
+        world->Quit();
+        world.reset();
+        Engine::Services::Shutdown();
+        Engine::Log::RemoveSink(sink);
+        std::filesystem::remove_all(data);
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            clock.Advance(1.0 / 60.0);
+            world->RunFrame();
+        }
+    }
+
+    Engine::SimulatedClock clock;
+    std::unique_ptr<Engine::World> world;
+    std::vector<std::string> errors;
+    std::string data;
+    int sink = 0;
+};
+
+Engine::Ref<SuperBonusIcon> MenuIcon(SuperBonus::Id id)
+{
+    for (const Engine::Ref<SuperBonusIcon>& icon : Engine::FindObjectsOfType<SuperBonusIcon>(true))
+        if (icon->id == id && icon->IsMenuIcon())
+            return icon;
+    return {};
+}
+
+} // namespace
+
+// A cloud load replaces the saved super-bonus and resident records: the menu's icons and counters
+// take the new records, not the ones they held before.
+TEST(MenuSceneUI, ACloudLoadThatReplacesTheRecordsUpdatesTheIconsAndCounters)
+{
+    MenuScene menu;
+    const Engine::Ref<SuperBonusIcon> icon = MenuIcon(SuperBonus::Id::Acorn);
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(icon->fill);
+    EXPECT_EQ(icon->fill->FillAmount(), 0.0f);
+
+    FarmResidentManager& residents = *FarmResidentManager::Instance();
+    // The old records go away with the list, as a load's replacement would leave them.
+    std::vector<std::shared_ptr<FarmResidentManager::SuperBonusData>> bonuses;
+    for (const auto& old : residents.SuperBonusesData()) {
+        auto record = std::make_shared<FarmResidentManager::SuperBonusData>(*old);
+        if (record->id == SuperBonus::Id::Acorn)
+            record->_timer = residents.SuperBonusTime() / 2;
+        bonuses.push_back(record);
+    }
+    residents.SuperBonusesData() = bonuses;
+    std::vector<std::shared_ptr<FarmResidentManager::FarmResidentData>> helped;
+    for (const auto& old : residents.FarmResidentsData()) {
+        auto record = std::make_shared<FarmResidentManager::FarmResidentData>(*old);
+        record->helpProgressCurrent = 4;
+        helped.push_back(record);
+    }
+    residents.FarmResidentsData() = helped;
+    SaveManager::LoadEndEvent.Raise();
+
+    EXPECT_FLOAT_EQ(icon->fill->FillAmount(), 0.5f);
+    EXPECT_EQ(icon->fill->colour, UIManager::Instance()->TemporarySuperBonusFillColor());
+    EXPECT_TRUE(icon->Object().ActiveSelf()) << "the menu icon always shows";
+    int counters = 0;
+    for (const Engine::Ref<SuperBonusCountPanel>& counter : Engine::FindObjectsOfType<SuperBonusCountPanel>(true)) {
+        EXPECT_EQ(counter->text->GetText(), "4/10");
+        ++counters;
+    }
+    EXPECT_EQ(counters, 3);
+    EXPECT_TRUE(menu.errors.empty()) << menu.errors.front();
+}
+
+// A sleep that ends while the menu is shown leaves no cover over it (the cover from falling asleep
+// would stay there) and keeps its fade for the game window.
+TEST(MenuSceneUI, ASleepEndingOverTheMenuClearsTheCover)
+{
+    MenuScene menu;
+    PlayerSleepController::fallingAsleepEvent.Raise();
+    menu.Frames(30);
+    const Engine::Ref<GameBlockingPanel> panel = GameBlockingPanel::Instance();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->image->colour.a, 1.0f);
+    PlayerSleepController::sleepEndEvent.Raise();
+    EXPECT_EQ(panel->image->colour.a, 0.0f);
+    EXPECT_FALSE(panel->Object().ActiveSelf());
+    EXPECT_TRUE(panel->SleepEndFromMenu());
+    EXPECT_TRUE(menu.errors.empty()) << menu.errors.front();
+}
