@@ -9,6 +9,13 @@
 #include "Game/GameStartUp.h"
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
+#include "Game/Gameplay/Items/EnemyFood.h"
+#include "Game/Gameplay/Items/Food.h"
+#include "Game/Gameplay/Items/Item.h"
+#include "Game/Gameplay/Spawners/ItemSpawner/ItemSpawner.h"
+#include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
+#include "Game/Gameplay/World/Water.h"
+#include "Engine/Rendering/Water.h"
 #include "Game/Gameplay/ActorComponents/CatSkinner.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
@@ -224,4 +231,15 @@ void RegisterGameTypes()
     // Gameplay/Spawners/PlayerSpawner
     Engine::TypeOf<PlayerSpawner>();
     Engine::TypeOf<PlayerSpawnPoint>();
+
+    // Items, food and the item spawner.
+    DescribeItemId();
+    Engine::TypeOf<Item>();
+    Engine::TypeOf<Food>();
+    Engine::TypeOf<EnemyFood>();
+    Engine::TypeOf<SpawnPoint>();
+    Engine::TypeOf<ItemSpawner>();
+    // Content knows the engine's water surface as "Water"; the drinkable water is "DrinkableWater".
+    Engine::TypeRegistry::Rename(const_cast<Engine::TypeInfo&>(Engine::TypeOf<Water>()), "DrinkableWater");
+    Engine::TypeRegistry::Rename(const_cast<Engine::TypeInfo&>(Engine::TypeOf<Engine::Water>()), "Water");
 }

@@ -32,6 +32,8 @@ public:
     Engine::Event<> healEvent;
     Engine::Event<> respawnEvent;
     Engine::Event<> attackEvent;
+    /// On the attacker's own object, when its hit registers and deals damage.
+    Engine::Event<Engine::Ref<ActorCombat>, Engine::Ref<ActorCombat>> hitEvent;
 
     virtual float MaxHealth() const { return 100; }
     virtual float CurHealth() const { return 100; }
