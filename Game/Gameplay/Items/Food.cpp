@@ -52,7 +52,8 @@ void Food::OnCreate()
     SetProcessingSwitch(GetComponent<::ProcessingSwitch>());
     if (ProcessingSwitch()) {
         const Engine::Ref<ItemSpawner> spawner = ItemSpawner::Instance();
-        ProcessingSwitch()->maxProcessingDistance = spawner ? spawner->ProcessingDistance() : ItemSpawner::defaultProcessingDistance;
+        ProcessingSwitch()->maxProcessingDistance
+            = spawner ? spawner->ProcessingDistance() : ItemSpawner::defaultProcessingDistance;
         ProcessingSwitch()->UpdateProcessingState();
     }
 }

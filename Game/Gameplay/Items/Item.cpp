@@ -14,8 +14,9 @@
 
 void Item::Describe(Engine::TypeBuilder<Item>& type)
 {
-    type.Enum<PickState>(
-        "PickState", {{PickState::OnStartPosition, "OnStartPosition"}, {PickState::Picked, "Picked"}, {PickState::Thrown, "Thrown"}});
+    type.Enum<PickState>("PickState",
+        {{PickState::OnStartPosition, "OnStartPosition"}, {PickState::Picked, "Picked"},
+            {PickState::Thrown, "Thrown"}});
     // "id" names a component within a content file, so the kind is written as "itemId" there.
     type.Field("itemId", &Item::id);
     type.Field("pickOffset", &Item::pickOffset);

@@ -6,8 +6,8 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Scene/Find.h"
-#include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
+#include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerEating.h"
 #include "Game/Gameplay/Items/Food.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/ItemSpawner.h"
@@ -145,7 +145,7 @@ TEST_F(FoodTest, BadFoodThatKillsTheCatReleasesItsUnitOnce)
 TEST_F(FoodTest, ACancelledEatLeavesTheFoodWithItsUnitForOthers)
 {
     Food& apple = FoodNamed("NearApple");
-    Eating().Eat([] { });
+    Eating().Eat([] {});
     const Food* eating = apple.IsFoodOccupied() ? &apple : &FoodNamed("BadMushroom");
     Eating().CancelEat();
     EXPECT_FALSE(Eating().IsEating());
@@ -171,7 +171,7 @@ TEST_F(FoodTest, DrinkingFillsThirstAndACancelBeforeTheFirstSipReportsNone)
     ASSERT_EQ(reports, std::vector<int>({1}));
 
     Manager().thirstCurrent = 0;
-    Eating().Drink([] { });
+    Eating().Drink([] {});
     Eating().CancelDrink();
     EXPECT_EQ(reports, std::vector<int>({1, 0}));
 }

@@ -128,8 +128,8 @@ Food* PlayerEating::GetNearestFreeFood(bool onlyGoodFood) const
     if (candidates.size() == 1)
         return candidates.front();
     const Engine::Ref<PlayerBrain> player = PlayerSpawner::PlayerInstance();
-    const Engine::Vector3 dropPos = player && player->PlayerPicker() ? player->PlayerPicker()->GetDropPosAndRot().first
-                                                                     : Transform().Position();
+    const Engine::Vector3 dropPos
+        = player && player->PlayerPicker() ? player->PlayerPicker()->GetDropPosAndRot().first : Transform().Position();
     Food* nearest = nullptr;
     float nearestSqr = std::numeric_limits<float>::infinity();
     for (Food* food : candidates) {
@@ -311,7 +311,8 @@ Engine::Routine PlayerEating::Drinking(Engine::Ref<Water> water, bool rotateToWa
         heading = Horizontal(water->Collider()->Transform().Position() - catPos);
     } else {
         heading = Horizontal(closestPoint) - Horizontal(mouth->Position());
-        const Engine::Quaternion turn = Engine::Quaternion::FromToRotation(Horizontal(player->Transform().Forward()), heading);
+        const Engine::Quaternion turn
+            = Engine::Quaternion::FromToRotation(Horizontal(player->Transform().Forward()), heading);
         const Engine::Vector3 predictedMouth = catPos + turn * (mouth->Position() - catPos);
         if ((water->Collider()->ClosestPoint(predictedMouth) - predictedMouth).SqrMagnitude() >= 9.9999994e-11f)
             heading = Horizontal(closestPoint) - Horizontal(catPos);
@@ -347,7 +348,8 @@ Engine::Routine PlayerEating::Drinking(Engine::Ref<Water> water, bool rotateToWa
         const float e = manager->ThirstEffect();
         const float c = manager->thirstCurrent;
         const float parts = c / e;
-        const float increment = parts != std::floor(parts) ? e * (std::floor(parts) + 2) - c : e * (std::floor(parts) + 1) - c;
+        const float increment
+            = parts != std::floor(parts) ? e * (std::floor(parts) + 2) - c : e * (std::floor(parts) + 1) - c;
         ChangeThirst(increment);
         endDrinkIterationEvent.Raise();
         ++quenchThirstCount;
@@ -451,12 +453,13 @@ void PlayerEating::OnFrame()
         combat.Heal((perSecond + perSecond / 100 * milkBonus) * dt);
     }
     if (manager->healthCurrent > healthMaximum)
-        combat.TakeDamage(
-            ActorCombat::TakeDamageType::LoseHealth, healthMaximum - manager->healthCurrent, Engine::Ref<ActorCombat>());
+        combat.TakeDamage(ActorCombat::TakeDamageType::LoseHealth, healthMaximum - manager->healthCurrent,
+            Engine::Ref<ActorCombat>());
     if (manager->satietyCurrent > 0 && !isEating && !manager->isSleeping)
         ChangeSatiety(-manager->SatietyFall() * dt);
     if (manager->satietyCurrent == 0 && !isEating && !manager->isSleeping) {
-        combat.TakeDamage(ActorCombat::TakeDamageType::LoseHealth, manager->HealthFall() * dt, Engine::Ref<ActorCombat>());
+        combat.TakeDamage(
+            ActorCombat::TakeDamageType::LoseHealth, manager->HealthFall() * dt, Engine::Ref<ActorCombat>());
         isLosingHPDueSatiety = true;
     } else if (manager->satietyCurrent != 0) {
         isLosingHPDueSatiety = false;
@@ -585,8 +588,8 @@ void PlayerEating::UpdateFamilyAvailability(Food* food)
     if (!food)
         return;
     const Engine::Ref<Food> ref(food);
-    const bool listed = std::find(availableForFamilyFood.begin(), availableForFamilyFood.end(), ref)
-        != availableForFamilyFood.end();
+    const bool listed
+        = std::find(availableForFamilyFood.begin(), availableForFamilyFood.end(), ref) != availableForFamilyFood.end();
     const bool passes = PassesFamilyTest(food);
     if (passes && !listed) {
         availableForFamilyFood.push_back(ref);
@@ -601,7 +604,8 @@ bool PlayerEating::PassesFamilyTest(Food* food) const
 {
     if (!food || !food->Eatable() || !IsNearFood(food) || IsHeldByCat(food))
         return false;
-    if (food->CurCountFoodUnits() < 1 || food->CountOccupiedFoodUnits() >= food->CurCountFoodUnits() || food->IsBadFood())
+    if (food->CurCountFoodUnits() < 1 || food->CountOccupiedFoodUnits() >= food->CurCountFoodUnits()
+        || food->IsBadFood())
         return false;
     const Engine::Ref<FamilyManager> family = FamilyManager::Instance();
     if (!family || !family->HaveFamily())

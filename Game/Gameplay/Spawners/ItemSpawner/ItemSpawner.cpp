@@ -21,7 +21,6 @@ void ItemSpawner::SpawnItem::Describe(Engine::TypeBuilder<SpawnItem>& type)
     type.Field("itemTemplate", &SpawnItem::itemTemplate);
     type.Field("maxCountItems", &SpawnItem::maxCountItems);
     type.Field("spawnInterval", &SpawnItem::spawnInterval);
-    type.Property("CurCountItems", &SpawnItem::CurCountItems, nullptr);
 }
 
 const std::vector<SpawnPoint*>& ItemSpawner::SpawnItem::SpawnPoints() const
@@ -42,7 +41,8 @@ const std::vector<SpawnPoint*>& ItemSpawner::SpawnItem::SpawnPoints() const
 int ItemSpawner::SpawnItem::CurCountItems() const
 {
     const std::vector<SpawnPoint*>& points = SpawnPoints();
-    return static_cast<int>(std::count_if(points.begin(), points.end(), [](SpawnPoint* point) { return point->IsBusy(); }));
+    return static_cast<int>(
+        std::count_if(points.begin(), points.end(), [](SpawnPoint* point) { return point->IsBusy(); }));
 }
 
 void ItemSpawner::Describe(Engine::TypeBuilder<ItemSpawner>& type)
@@ -88,8 +88,8 @@ void ItemSpawner::Spawn(SpawnItem& item)
         return;
     while (item.CurCountItems() < item.maxCountItems) {
         const ItemId itemId = item.itemId;
-        SpawnPoint* point
-            = spawnDistributor->SelectSpawnPoint([itemId](SpawnPoint* candidate) { return candidate->ItemId() == itemId; });
+        SpawnPoint* point = spawnDistributor->SelectSpawnPoint(
+            [itemId](SpawnPoint* candidate) { return candidate->ItemId() == itemId; });
         if (!point)
             return;
         Engine::Ref<Engine::Object> obj;
@@ -101,7 +101,8 @@ void ItemSpawner::Spawn(SpawnItem& item)
             ActivateNonSpawnedObject(*obj, *point);
         } else {
             if (!item.itemTemplate) {
-                Engine::Log::Error(Engine::Format("ItemSpawner: no template for item kind {}", static_cast<int>(itemId)));
+                Engine::Log::Error(
+                    Engine::Format("ItemSpawner: no template for item kind {}", static_cast<int>(itemId)));
                 return;
             }
             obj = Engine::Instantiate(
