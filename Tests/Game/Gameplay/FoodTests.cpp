@@ -5,6 +5,7 @@
 #include "Engine/Core/Subscriber.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Engine/Rendering/StaticRenderer.h"
 #include "Engine/Scene/Find.h"
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
@@ -33,6 +34,7 @@ protected:
         Engine::TypeOf<Engine::SphereCollider>();
         Engine::TypeOf<Engine::ParentConstraint>();
         Engine::TypeOf<Engine::Rigidbody>();
+        Engine::TypeOf<Engine::StaticRenderer>();
         Engine::ContentLoader::SetContentRoot(MEADOWPAW_TEST_CONTENT);
         world.emplace(clock);
         physics.emplace(*world);
@@ -174,6 +176,20 @@ TEST_F(FoodTest, DrinkingFillsThirstAndACancelBeforeTheFirstSipReportsNone)
     Eating().Drink([] {});
     Eating().CancelDrink();
     EXPECT_EQ(reports, std::vector<int>({1, 0}));
+}
+
+TEST_F(FoodTest, ACarriedItemIsHiddenWhileTheCatDrinks)
+{
+    Food& apple = FoodNamed("NearApple");
+    Picker().Pick();
+    ASSERT_EQ(Picker().PickedItem().Get(), &apple);
+    Movement().Teleport({55, 0, 0}, Engine::Quaternion::Identity());
+    Frames(5);
+    Manager().thirstCurrent = 0;
+    Eating().Drink([] {});
+    EXPECT_FALSE(static_cast<Engine::Behaviour&>(*apple.MeshRenderer()).Enabled());
+    Eating().CancelDrink();
+    EXPECT_TRUE(static_cast<Engine::Behaviour&>(*apple.MeshRenderer()).Enabled());
 }
 
 TEST_F(FoodTest, TheSpawnerFillsOnlyMarkersFarFromTheCatAndRefillsAfterEating)
