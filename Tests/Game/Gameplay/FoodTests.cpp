@@ -233,4 +233,28 @@ TEST_F(FoodTest, AMarkerSetToItsOwnStateRaisesNothing)
     EXPECT_EQ(point->FreeTime(), freeTime);
 }
 
+TEST(ItemSpawnerWithoutCatTest, ARefillDueBeforeTheCatSpawnsPlacesNothing)
+{
+    Engine::Log::SetConsoleOutput(false);
+    RegisterGameTypes();
+    Engine::TypeOf<Engine::BoxCollider>();
+    Engine::TypeOf<Engine::SphereCollider>();
+    Engine::TypeOf<Engine::ParentConstraint>();
+    Engine::TypeOf<Engine::StaticRenderer>();
+    Engine::ContentLoader::SetContentRoot(MEADOWPAW_TEST_CONTENT);
+    Engine::SimulatedClock clock;
+    Engine::World world(clock);
+    Engine::PhysicsSystem physics(world);
+    world.Scenes().LoadSceneFile("FoodNoCat.scene.json");
+    for (int i = 0; i < 10; ++i) {
+        clock.Advance(1.0 / 60.0);
+        world.RunFrame();
+    }
+    ASSERT_FALSE(PlayerSpawner::IsPlayerSpawned());
+    ItemSpawner::SpawnItem& apples = ItemSpawner::Instance()->SpawnItems().at(0);
+    EXPECT_EQ(apples.CurCountItems(), 0);
+    EXPECT_TRUE(Engine::FindObjectsOfType<Food>(true).empty());
+    world.Quit();
+}
+
 } // namespace
