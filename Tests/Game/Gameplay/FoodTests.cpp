@@ -98,6 +98,29 @@ TEST_F(FoodTest, TheNearerItemIsPickedCarriedAtTheMouthAndDroppedUprightOnTheGro
     EXPECT_TRUE(Picker().HavePickableItems());
 }
 
+TEST_F(FoodTest, ADroppedItemNobodyWatchesGoesBackToItsStartAfterItsLifetime)
+{
+    Food& apple = FoodNamed("NearApple");
+    const Engine::Vector3 start = apple.Transform().Position();
+    Picker().Pick();
+    ASSERT_EQ(Picker().PickedItem().Get(), &apple);
+    Movement().Teleport({20, 0, 0}, Engine::Quaternion::Identity());
+    Frames(2);
+    Picker().Drop(false);
+    const Engine::Vector3 dropped = apple.Transform().Position();
+    EXPECT_GT(Engine::Vector3::Distance(dropped, start), 10);
+    // Picked up again before its time, it starts a fresh count when dropped once more.
+    Frames(60 * 10);
+    EXPECT_EQ(apple.CurPickState(), Item::PickState::Thrown);
+    Picker().Pick();
+    Picker().Drop(false);
+    Frames(60 * 10);
+    EXPECT_EQ(apple.CurPickState(), Item::PickState::Thrown);
+    Frames(60 * 8);
+    EXPECT_EQ(apple.CurPickState(), Item::PickState::OnStartPosition);
+    EXPECT_LT(Engine::Vector3::Distance(apple.Transform().Position(), start), 0.01f);
+}
+
 TEST_F(FoodTest, WithNothingCarriedTheDropPlaceIsTheGroundWithNoTurn)
 {
     ASSERT_FALSE(Picker().HavePickedItem());
