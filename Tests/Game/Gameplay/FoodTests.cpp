@@ -10,7 +10,9 @@
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerEating.h"
+#include "Game/Gameplay/Items/EnemyFood.h"
 #include "Game/Gameplay/Items/Food.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/ItemSpawner.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
 #include "Game/System/Managers/PlayerManager.h"
@@ -240,6 +242,35 @@ TEST_F(FoodTest, TheSpawnerFillsOnlyMarkersFarFromTheCatAndRefillsAfterEating)
     EXPECT_TRUE(apples.nonSpawnedObjects.empty());
     EXPECT_TRUE(placed->Object().ActiveSelf());
     EXPECT_EQ(placed->CurCountFoodUnits(), 1);
+}
+
+TEST_F(FoodTest, ACarcassTakesItsArchetypeLeavesWhenUnwatchedAndIsReused)
+{
+    ItemSpawner& spawner = *ItemSpawner::Instance();
+    const Engine::Ref<EnemyArchetype> fox = Engine::FindObjectOfType<EnemyArchetype>();
+    ASSERT_TRUE(fox);
+    const Engine::Ref<Engine::Object> first
+        = spawner.SpawnEnemyItem(fox, true, 2, {30, 0, 30}, nullptr, nullptr, Engine::Quaternion::Identity());
+    ASSERT_TRUE(first);
+    EnemyFood& carcass = *first->GetComponent<EnemyFood>();
+    EXPECT_EQ(carcass.Name(), "Fox");
+    EXPECT_EQ(carcass.Id(), ItemId::Enemy);
+    EXPECT_FLOAT_EQ(carcass.FoodEffect(), 30);
+    EXPECT_TRUE(carcass.CanBePicked(player->ItemUser().Get()));
+    ASSERT_EQ(spawner.EnemySpawnItems()->spawnedObjects.size(), 1u);
+
+    // Out of every camera's range it leaves after its lifetime, and the next dead enemy reuses it,
+    // this time as a carcass nobody may eat.
+    Frames(60 * 16);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(spawner.EnemySpawnItems()->nonSpawnedObjects.size(), 1u);
+    const Engine::Ref<Engine::Object> second
+        = spawner.SpawnEnemyItem(fox, false, 1, {-30, 0, 30}, nullptr, nullptr, Engine::Quaternion::Identity());
+    EXPECT_EQ(second.Get(), first.Get());
+    EXPECT_TRUE(second->ActiveSelf());
+    EXPECT_FALSE(carcass.CanBePicked(player->ItemUser().Get()));
+    EXPECT_FALSE(carcass.Eatable());
+    EXPECT_EQ(carcass.CurCountFoodUnits(), 1);
 }
 
 TEST_F(FoodTest, AMarkerSetToItsOwnStateRaisesNothing)
