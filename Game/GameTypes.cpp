@@ -7,6 +7,7 @@
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/Terrain.h"
+#include "Engine/Rendering/Water.h"
 #include "Game/DevTools/DebugManager.h"
 #include "Game/GameStartUp.h"
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
@@ -47,6 +48,9 @@
 #include "Game/Gameplay/Spawners/Coin/CoinGraphic.h"
 #include "Game/Gameplay/Spawners/Coin/CoinSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
+#include "Game/Gameplay/Items/EnemyFood.h"
+#include "Game/Gameplay/Items/Food.h"
+#include "Game/Gameplay/Items/Item.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
@@ -63,6 +67,12 @@
 #include "Game/Gameplay/Utilities/Zone.h"
 #include "Game/Gameplay/Vegetables/VegetableBehaviour.h"
 #include "Game/Gameplay/Water.h"
+#include "Game/Gameplay/Spawners/ItemSpawner/ItemSpawner.h"
+#include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
+#include "Game/Gameplay/World/Water.h"
 #include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
@@ -331,4 +341,15 @@ void RegisterGameTypes()
     Engine::TypeOf<GenderWindow>();
     Engine::TypeOf<SkinsWindow>();
     Engine::TypeOf<SkinsWindow::GenderButton>();
+
+    // Items, food and the item spawner.
+    DescribeItemId();
+    Engine::TypeOf<Item>();
+    Engine::TypeOf<Food>();
+    Engine::TypeOf<EnemyFood>();
+    Engine::TypeOf<SpawnPoint>();
+    Engine::TypeOf<ItemSpawner>();
+    // Content knows the engine's water surface as "Water"; the drinkable water is "DrinkableWater".
+    Engine::TypeRegistry::Rename(const_cast<Engine::TypeInfo&>(Engine::TypeOf<Water>()), "DrinkableWater");
+    Engine::TypeRegistry::Rename(const_cast<Engine::TypeInfo&>(Engine::TypeOf<Engine::Water>()), "Water");
 }
