@@ -36,12 +36,19 @@
 #include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
 #include "Game/Gameplay/Animators/DieAnimController.h"
 #include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
+#include "Game/Gameplay/Garden/VegetableBehaviour.h"
+#include "Game/Gameplay/Garden/VegetableGrowedUpRenderers.h"
+#include "Game/Gameplay/Garden/VegetableSignalObject.h"
+#include "Game/Gameplay/Garden/VegetableSignalsSpawner.h"
+#include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -224,4 +231,14 @@ void RegisterGameTypes()
     // Gameplay/Spawners/PlayerSpawner
     Engine::TypeOf<PlayerSpawner>();
     Engine::TypeOf<PlayerSpawnPoint>();
+
+    // Gameplay/Garden and super bonuses
+    Engine::TypeOf<VegetableBehaviour>();
+    Engine::TypeOf<VegetableGrowedUpRenderers>();
+    Engine::TypeOf<VegetableSignalObject>();
+    Engine::TypeOf<VegetableSignalsSpawner>();
+    Engine::TypeOf<SuperBonus::Params>();
+    Engine::TypeOf<SuperBonus>();
+    Engine::TypeOf<SuperBonusSpawner>();
+    Engine::TypeOf<CoinSpawner>();
 }

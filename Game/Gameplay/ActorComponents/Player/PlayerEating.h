@@ -2,12 +2,18 @@
 
 #include <functional>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
 
 /// The cat's eating and drinking and its needs.
 class PlayerEating final : public Engine::Behaviour, public IInitializablePlayerComponent {
 public:
+    /// A meal ended: the satiety actually gained and the food's effect.
+    Engine::Event<float, float> endEatingEvent;
+    /// A drink ended, or was cancelled, after this many thirst segments.
+    Engine::Event<int> endDrinkingEvent;
+
     static void Describe(Engine::TypeBuilder<PlayerEating>&) { }
 
     void Initialize() override { }
