@@ -19,7 +19,8 @@
 
 void VegetableBehaviour::Describe(Engine::TypeBuilder<VegetableBehaviour>& type)
 {
-    type.Field("type", &VegetableBehaviour::type);
+    // "type" names the component itself in content, so the field is written under this name.
+    type.Field("vegetableType", &VegetableBehaviour::type);
     type.Field("trigger", &VegetableBehaviour::trigger);
     type.Field("growingModel", &VegetableBehaviour::growingModel);
     type.Field("growedUpModel", &VegetableBehaviour::growedUpModel);
@@ -195,7 +196,7 @@ void VegetableBehaviour::OnBegin()
     Engine::Ref<VegetableManager> manager = VegetableManager::Instance();
     _processingSwitch = Object().GetComponent<::ProcessingSwitch>();
     if (growedUpModel)
-        _vegetableGrowedUpRenderers = growedUpModel->GetComponent<::VegetableGrowedUpRenderers>();
+        _vegetableGrowedUpRenderers = growedUpModel->GetComponentInChildren<::VegetableGrowedUpRenderers>(true);
     if (_processingSwitch) {
         _processingSwitch->maxProcessingDistance = manager->ProcessingDistance();
         _processingSwitch->UpdateProcessingState();
