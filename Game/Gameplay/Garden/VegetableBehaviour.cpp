@@ -193,7 +193,10 @@ void VegetableBehaviour::ApplyLook()
 
 void VegetableBehaviour::OnBegin()
 {
+    // Beds live on the manager's records; without the managers (a scene shown on its own) they stay idle.
     Engine::Ref<VegetableManager> manager = VegetableManager::Instance();
+    if (!manager)
+        return;
     _processingSwitch = Object().GetComponent<::ProcessingSwitch>();
     if (growedUpModel)
         _vegetableGrowedUpRenderers = growedUpModel->GetComponentInChildren<::VegetableGrowedUpRenderers>(true);

@@ -85,8 +85,9 @@ void PlayerIdleController::OnFrame()
             nextIdleType = Engine::Random::Value() > 0.3f ? IdleAnimationId::Sitting : IdleAnimationId::Rest;
         if (nextIdleType != curIdleType) {
             Engine::Ref<PlayerManager> manager = PlayerManager::Instance();
-            const float switchTime = nextIdleType == IdleAnimationId::Sitting ? manager->SwitchToSittingTime()
-                                                                              : manager->SwitchToRestTime();
+            const float switchTime = nextIdleType == IdleAnimationId::Sitting
+                ? (manager ? manager->SwitchToSittingTime() : 4.0f)
+                : (manager ? manager->SwitchToRestTime() : 6.0f);
             if (idleTime >= switchTime)
                 SetIdleType(nextIdleType);
         }

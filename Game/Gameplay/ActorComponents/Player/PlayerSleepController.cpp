@@ -52,9 +52,24 @@ void PlayerSleepController::SetSleepTimer(float value)
         manager->sleepTimer = value;
 }
 
-float PlayerSleepController::SleepFrequency() const { return PlayerManager::Instance()->SleepFrequency(); }
-float PlayerSleepController::FallAsleepTime() const { return PlayerManager::Instance()->SleepBlockingTime(); }
-float PlayerSleepController::TimeToManualSleepSec() const { return PlayerManager::Instance()->TimeToManualSleepSec(); }
+// The code defaults stand in while there is no player manager.
+float PlayerSleepController::SleepFrequency() const
+{
+    Engine::Ref<PlayerManager> manager = PlayerManager::Instance();
+    return manager ? manager->SleepFrequency() : 13 * 60.0f;
+}
+
+float PlayerSleepController::FallAsleepTime() const
+{
+    Engine::Ref<PlayerManager> manager = PlayerManager::Instance();
+    return manager ? manager->SleepBlockingTime() : 0.18f;
+}
+
+float PlayerSleepController::TimeToManualSleepSec() const
+{
+    Engine::Ref<PlayerManager> manager = PlayerManager::Instance();
+    return manager ? manager->TimeToManualSleepSec() : 20.0f;
+}
 
 void PlayerSleepController::Initialize()
 {
@@ -159,8 +174,9 @@ Engine::Routine PlayerSleepController::SleepRoutine()
     co_await Engine::WaitRealSeconds(FallAsleepTime());
 
     Engine::Ref<SaveManager> saveManager = SaveManager::Instance();
-    saveManager->SaveToLocal();
-    if (saveManager->IsTimeToCloudSave()) {
+    if (saveManager)
+        saveManager->SaveToLocal();
+    if (saveManager && saveManager->IsTimeToCloudSave()) {
         cloudSaveDone = false;
         saveManager->SaveToCloud([this] { cloudSaveDone = true; });
         co_await Engine::WaitUntil([this] { return cloudSaveDone; });
