@@ -1,7 +1,5 @@
 #include "Game/Gameplay/Garden/VegetableGrowedUpRenderers.h"
 
-#include <map>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/ModelData.h"
 #include "Engine/Rendering/ModelLibrary.h"
@@ -19,9 +17,7 @@ Engine::MaterialRef VegetableGrowedUpRenderers::LoadMaterial(const std::string& 
 {
     if (assetPath.empty())
         return nullptr;
-    static std::map<std::string, Engine::MaterialRef> loaded;
-    if (auto found = loaded.find(assetPath); found != loaded.end())
-        return found->second;
+    // The model library keeps each file once, so asking again costs a lookup.
     Engine::MaterialRef material;
     try {
         std::shared_ptr<const Engine::ModelData> data = Engine::ModelLibrary::Get(assetPath);
@@ -33,7 +29,6 @@ Engine::MaterialRef VegetableGrowedUpRenderers::LoadMaterial(const std::string& 
     } catch (const std::exception& error) {
         Engine::Log::Error("Vegetable material " + assetPath + ": " + error.what());
     }
-    loaded[assetPath] = material;
     return material;
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Subscriber.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Scene/Find.h"
@@ -39,6 +40,7 @@ protected:
         Engine::TypeOf<Engine::SphereCollider>();
         Engine::TypeOf<Engine::ParticleSystem>();
         Engine::TypeOf<Engine::Animator>();
+        Engine::TypeOf<Engine::Rigidbody>();
         PlayerFixture::SetUp();
         world->AddSubsystem(animation, 60);
     }
@@ -353,6 +355,37 @@ TEST_F(GardenTest, ASuperBonusIsThrownWithinItsSectorAndTimedBonusesCountDown)
     EXPECT_FLOAT_EQ(bonuses[1]->Timer(), 1.0f);
     Frames(60);
     EXPECT_FLOAT_EQ(bonuses[0]->Timer(), 0.0f);
+}
+
+TEST_F(GardenTest, AThrownBonusLandsFliesToTheCatIsTakenOnceAndRidesWithItForItsTime)
+{
+    FarmResidentManager& manager = *FarmResidentManager::Instance();
+    manager.superBonusLifeTime = 2;
+    manager.superBonusFirstLifeTime = 5;
+    std::vector<SuperBonus::Id> picked;
+    SuperBonus::pickEvent.Add(&listener, [&](SuperBonus::Id id) { picked.push_back(id); });
+    Engine::Ref<SuperBonus> bonus = SuperBonusSpawner::Instance()->Spawn(SuperBonus::Id::Milk, {0, 3, 30}, {0, 0, -1});
+    ASSERT_TRUE(bonus);
+    EXPECT_TRUE(bonus->IsApplyingForce());
+    int frames = 0;
+    for (; frames < 600 && picked.empty(); ++frames)
+        Frames(1);
+    ASSERT_EQ(picked, std::vector<SuperBonus::Id> {SuperBonus::Id::Milk});
+    EXPECT_FALSE(bonus->IsApplyingForce());
+    std::shared_ptr<FarmResidentManager::SuperBonusData> milk;
+    for (const auto& data : manager.SuperBonusesData())
+        if (data->id == SuperBonus::Id::Milk)
+            milk = data;
+    ASSERT_TRUE(milk);
+    EXPECT_TRUE(milk->IsActive());
+    EXPECT_NEAR(milk->Timer(), manager.SuperBonusTime(), 0.1f);
+    // Not the resident's first completed need: the shorter ride.
+    Frames(60);
+    ASSERT_TRUE(bonus);
+    EXPECT_LT((bonus->Position() - player->SuperBonusPickTransform()->Position()).Magnitude(), 0.01f);
+    Frames(65);
+    EXPECT_FALSE(bonus);
+    EXPECT_EQ(picked.size(), 1u);
 }
 
 } // namespace
