@@ -218,6 +218,7 @@ protected:
     PlayerIdleController& Idle() const { return *player->PlayerIdleController(); }
     Engine::Animator& Animator() const { return *player->Model()->Animator(); }
     std::vector<std::string> events;
+    int savesAsleep = 0;
 
     void Listen()
     {
@@ -255,8 +256,11 @@ TEST_F(SleepTest, SleepIsPossibleOnlyWhenNothingStandsInTheWay)
 TEST_F(SleepTest, ASleepRunsItsStepsInOrderAndSavesWhileAsleep)
 {
     Listen();
-    bool savedAsleep = false;
-    SaveManager::LocalSaveStartEvent.Add(&listener, [&] { savedAsleep = PlayerManager::Instance()->isSleeping; });
+    // Counted in the fixture: the game also saves when it quits, after this body has returned.
+    SaveManager::LocalSaveStartEvent.Add(&listener, [this] {
+        if (PlayerManager::Instance()->isSleeping)
+            ++savesAsleep;
+    });
     PlayerManager::Instance()->sleepTimer = 0;
     Frames(2);
     bool ended = false;
@@ -266,7 +270,7 @@ TEST_F(SleepTest, ASleepRunsItsStepsInOrderAndSavesWhileAsleep)
     for (int i = 0; i < 600 && !ended; ++i)
         Frames(1);
     EXPECT_TRUE(ended);
-    EXPECT_TRUE(savedAsleep);
+    EXPECT_EQ(savesAsleep, 1);
     EXPECT_FALSE(PlayerManager::Instance()->isSleeping);
     EXPECT_EQ(events, (std::vector<std::string> {"start", "fallingAsleep", "sleep", "end", "awake"}));
     EXPECT_NEAR(PlayerManager::Instance()->sleepTimer, PlayerManager::Instance()->SleepFrequency(), 0.1f);
