@@ -102,6 +102,23 @@ TEST_F(GardenTest, BedsOfOneKindUnderOneParentFormARowInSiblingOrder)
     EXPECT_FLOAT_EQ(MarkerOf("Carrot0")->Transform().Position().y, 0.5f);
 }
 
+TEST_F(GardenTest, AMarkerFloatsOverTheGroundBelowItsBedElseAboveElseOverTheBed)
+{
+    // The ground is a slab from y = -2 to 0.
+    struct Case {
+        float bedHeight;
+        float markerHeight;
+    };
+    Engine::Ref<VegetableSignalObject> marker = VegetableSignalsSpawner::Instance()->VegetableSignals().front();
+    for (const Case& c : std::vector<Case> {{5, 0.5f}, {-50, -1.5f}, {-200, -199.5f}}) {
+        SCOPED_TRACE(c.bedHeight);
+        Bed("Carrot2")->Transform().SetPosition({30, c.bedHeight, 0});
+        marker->Spawn(Bed("Carrot2"));
+        EXPECT_NEAR(marker->Transform().Position().y, c.markerHeight, 1e-3f);
+        EXPECT_FLOAT_EQ(marker->Transform().Position().x, 30);
+    }
+}
+
 TEST_F(GardenTest, PlantingNeedsCoinsAndRowOrderThenGrowsAndHandsTheMarkerOn)
 {
     std::vector<std::string> grown;
