@@ -49,6 +49,7 @@
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
+#include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -56,6 +57,7 @@
 #include "Game/Kestrum/Other/SelfDestroy.h"
 #include "Game/Kestrum/Other/TextureScroll.h"
 #include "Game/Kestrum/Other/TriggerEvents.h"
+#include "Game/Kestrum/Tools/DebugSnapshot/DebugSnapshot.h"
 #include "Game/Kestrum/Tools/Timer.h"
 #include "Game/Kestrum/UI/Bar.h"
 #include "Game/Kestrum/UI/InputRect.h"
@@ -241,4 +243,12 @@ void RegisterGameTypes()
     Engine::TypeOf<SuperBonus>();
     Engine::TypeOf<SuperBonusSpawner>();
     Engine::TypeOf<CoinSpawner>();
+    // Kestrum/Debug and Kestrum/Tools: the developers' shapes, frame rate and snapshots
+    Engine::TypeOf<DG_Box>();
+    Engine::TypeOf<DG_Mesh>();
+    Engine::TypeOf<DG_Raycast>();
+    Engine::TypeOf<DG_Sphere>();
+    Engine::TypeOf<DG_FPS>();
+    Engine::TypeOf<Kestrum::Tools::DebugSnapshot::HierarchyNode>();
+    Engine::TypeOf<Kestrum::Tools::DebugSnapshotData>();
 }
