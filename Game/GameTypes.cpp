@@ -51,6 +51,11 @@
 #include "Game/Gameplay/Items/EnemyFood.h"
 #include "Game/Gameplay/Items/Food.h"
 #include "Game/Gameplay/Items/Item.h"
+#include "Game/Gameplay/Garden/VegetableBehaviour.h"
+#include "Game/Gameplay/Garden/VegetableGrowedUpRenderers.h"
+#include "Game/Gameplay/Garden/VegetableSignalObject.h"
+#include "Game/Gameplay/Garden/VegetableSignalsSpawner.h"
+#include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
@@ -73,6 +78,8 @@
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
 #include "Game/Gameplay/World/Water.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
 #include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
@@ -273,6 +280,16 @@ void RegisterGameTypes()
     // Gameplay/Spawners/PlayerSpawner
     Engine::TypeOf<PlayerSpawner>();
     Engine::TypeOf<PlayerSpawnPoint>();
+
+    // Gameplay/Garden and super bonuses
+    Engine::TypeOf<VegetableBehaviour>();
+    Engine::TypeOf<VegetableGrowedUpRenderers>();
+    Engine::TypeOf<VegetableSignalObject>();
+    Engine::TypeOf<VegetableSignalsSpawner>();
+    Engine::TypeOf<SuperBonus::Params>();
+    Engine::TypeOf<SuperBonus>();
+    Engine::TypeOf<SuperBonusSpawner>();
+    Engine::TypeOf<CoinSpawner>();
     // Kestrum/Debug and Kestrum/Tools: the developers' shapes, frame rate and snapshots
     Engine::TypeOf<DG_Box>();
     Engine::TypeOf<DG_Mesh>();

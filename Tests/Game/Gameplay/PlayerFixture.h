@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,7 +29,7 @@ class PlayerFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        Engine::Log::SetConsoleOutput(false);
+        Engine::Log::SetConsoleOutput(std::getenv("MEADOWPAW_TEST_LOG") != nullptr);
         root = testing::TempDir() + "player-" + std::to_string(::getpid());
         std::filesystem::create_directories(root);
         Engine::Device::SetDataFolder(root);
@@ -40,12 +41,14 @@ protected:
         physics.emplace(*world);
         Engine::Physics::Layers().SetLayerName(1, "Collider");
         Engine::Physics::Layers().SetLayerName(8, "Trigger");
-        world->Scenes().LoadSceneFile("Meadow.scene.json");
+        world->Scenes().LoadSceneFile(SceneFile());
         Frames(2);
         player = PlayerSpawner::PlayerInstance();
         ASSERT_TRUE(player);
         Frames(10);
     }
+
+    virtual const char* SceneFile() const { return "Meadow.scene.json"; }
 
     void TearDown() override
     {

@@ -71,6 +71,8 @@ public:
         }
         float invisibilityAttackPowerMulty = 3;
     };
+    /// The cat entered or left combat.
+    static inline Engine::Event<bool> changeInCombatStateEvent;
 
     static void Describe(Engine::TypeBuilder<PlayerCombat>& type);
 
@@ -83,7 +85,13 @@ public:
 
     bool InCombat() const { return inCombat; }
     /// Written by the combat state; the music and the interface read it.
-    void SetInCombat(bool value) { inCombat = value; }
+    void SetInCombat(bool value)
+    {
+        if (inCombat == value)
+            return;
+        inCombat = value;
+        changeInCombatStateEvent.Raise(value);
+    }
     float LargerZoneInfluencePart() const { return 0; }
     bool IsInvisibilityActive() const { return invisibilityActive; }
     void SwitchInvisibility() { SwitchInvisibility(!invisibilityActive); }

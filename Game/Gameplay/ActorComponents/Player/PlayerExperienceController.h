@@ -1,12 +1,20 @@
 #pragma once
 
+#include "Engine/Core/Ref.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
+
+class VegetableBehaviour;
 
 /// Turns the cat's deeds into experience.
 class PlayerExperienceController final : public Engine::Behaviour, public IInitializablePlayerComponent {
 public:
     static void Describe(Engine::TypeBuilder<PlayerExperienceController>&) { }
 
-    void Initialize() override { }
+    void Initialize() override;
+
+private:
+    void OnEndEating(float satietyInc, float foodEffect);
+    void OnEndDrinking(int quenchThirstCount);
+    void OnPlant(Engine::Ref<VegetableBehaviour> vegetable);
 };

@@ -18,4 +18,10 @@ public:
     void Initialize() override { }
     /// Gives one nearby free food to the member that needs it most.
     void Eat() { }
+    /// Every member can lie down now; true without a family.
+    bool FamilyCanSleep() const { return true; }
+    /// Sends every member to sleep beside the cat.
+    void Sleep() { }
+    /// Wakes every member.
+    void AwakeFamily() { }
 };
