@@ -7,7 +7,6 @@
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/Terrain.h"
-#include "Engine/Rendering/Water.h"
 #include "Game/DevTools/DebugManager.h"
 #include "Game/GameStartUp.h"
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
@@ -77,7 +76,7 @@
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
-#include "Game/Gameplay/World/Water.h"
+#include "Game/Gameplay/Water.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
 #include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
@@ -366,7 +365,4 @@ void RegisterGameTypes()
     Engine::TypeOf<EnemyFood>();
     Engine::TypeOf<SpawnPoint>();
     Engine::TypeOf<ItemSpawner>();
-    // Content knows the engine's water surface as "Water"; the drinkable water is "DrinkableWater".
-    Engine::TypeRegistry::Rename(const_cast<Engine::TypeInfo&>(Engine::TypeOf<Water>()), "DrinkableWater");
-    Engine::TypeRegistry::Rename(const_cast<Engine::TypeInfo&>(Engine::TypeOf<Engine::Water>()), "Water");
 }

@@ -22,7 +22,7 @@
 #include "Engine/Rendering/SkinnedRenderer.h"
 #include "Engine/Rendering/StaticRenderer.h"
 #include "Engine/Rendering/Terrain.h"
-#include "Engine/Rendering/Water.h"
+#include "Engine/Rendering/WaterSurface.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Engine {
@@ -51,7 +51,7 @@ void RegisterEngineTypes()
     TypeOf<StaticRenderer>();
     TypeOf<Scenery>();
     TypeOf<Terrain>();
-    TypeOf<Water>();
+    TypeOf<WaterSurface>();
 }
 
 } // namespace Engine

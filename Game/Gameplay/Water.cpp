@@ -1,18 +1,9 @@
 #include "Game/Gameplay/Water.h"
 
-#include "Engine/Core/TypeInfo.h"
-#include "Engine/Rendering/Water.h"
-
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 
 void Water::Describe(Engine::TypeBuilder<Water>& type)
 {
-    // In content "Water" is the engine's water surface and this is "DrinkableWater". Taking the
-    // C++ name first displaced the surface's entry, so it is given back its name.
-    type.Name("DrinkableWater");
-    Engine::TypeOf<Engine::Water>();
-    bool isNew = false;
-    Engine::TypeRegistry::Rename(Engine::TypeRegistry::Entry(typeid(Engine::Water), isNew), "Water");
     type.Field("collider", &Water::collider);
 }
 

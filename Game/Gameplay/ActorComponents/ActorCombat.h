@@ -29,9 +29,6 @@ public:
     static inline Engine::Event<Engine::Ref<ActorCombat>, Engine::Ref<ActorCombat>> killEvent;
 
     static void Describe(Engine::TypeBuilder<ActorCombat>& type);
-
-    /// A registered hit turned a living target into a dying one: (killer, target).
-    static inline Engine::Event<Engine::Ref<ActorCombat>, Engine::Ref<ActorCombat>> killEvent;
     Engine::Event<TakeDamageType, float, Engine::Ref<ActorCombat>> takeDamageEvent;
     Engine::Event<LifeState> changeLifeStateEvent;
     Engine::Event<> healEvent;

@@ -19,10 +19,10 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
 #include "Game/Gameplay/Items/Food.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
-#include "Game/Gameplay/World/Water.h"
+#include "Game/Gameplay/Water.h"
 #include "Game/Kestrum/Extentions/AnimatorExt.h"
 #include "Game/Kestrum/Extentions/IEnumerableExt.h"
-#include "Game/Kestrum/Other/AnimationHashes.h"
+#include "Game/Gameplay/AnimationHashes.h"
 #include "Game/Kestrum/Other/Layers.h"
 #include "Game/Kestrum/Other/Tags.h"
 #include "Game/Kestrum/Other/TriggerEvents.h"
@@ -183,12 +183,12 @@ Engine::Routine PlayerEating::Eating()
         animator->SetBool("isEating", true);
         co_await Engine::WaitUntil([this] {
             const Engine::Animator* a = CatAnimator();
-            return !a || AnimatorExt::IsPlayingByName(*a, Kestrum::AnimationHashes::eatEnter.Value);
+            return !a || AnimatorExt::IsPlayingByName(*a, Kestrum::AnimationHashes::eatEnter.Value());
         });
         co_await Engine::WaitUntil([this] {
             const Engine::Animator* a = CatAnimator();
-            return !a || !AnimatorExt::IsPlayingByTag(*a, Kestrum::AnimationHashes::eat.Value)
-                || !AnimatorExt::IsPlayingByName(*a, Kestrum::AnimationHashes::eatEnter.Value);
+            return !a || !AnimatorExt::IsPlayingByTag(*a, Kestrum::AnimationHashes::eat.Value())
+                || !AnimatorExt::IsPlayingByName(*a, Kestrum::AnimationHashes::eatEnter.Value());
         });
     }
 
@@ -325,12 +325,12 @@ Engine::Routine PlayerEating::Drinking(Engine::Ref<Water> water, bool rotateToWa
         animator->SetBool("isDrinking", true);
         co_await Engine::WaitUntil([this] {
             const Engine::Animator* a = CatAnimator();
-            return !a || AnimatorExt::IsPlayingByName(*a, Kestrum::AnimationHashes::drinkEnter.Value);
+            return !a || AnimatorExt::IsPlayingByName(*a, Kestrum::AnimationHashes::drinkEnter.Value());
         });
         co_await Engine::WaitUntil([this] {
             const Engine::Animator* a = CatAnimator();
-            return !a || !AnimatorExt::IsPlayingByTag(*a, Kestrum::AnimationHashes::drink.Value)
-                || !AnimatorExt::IsPlayingByName(*a, Kestrum::AnimationHashes::drinkEnter.Value);
+            return !a || !AnimatorExt::IsPlayingByTag(*a, Kestrum::AnimationHashes::drink.Value())
+                || !AnimatorExt::IsPlayingByName(*a, Kestrum::AnimationHashes::drinkEnter.Value());
         });
     }
 

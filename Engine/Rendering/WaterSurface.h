@@ -9,9 +9,9 @@ namespace Engine {
 /// A translucent moving water surface at its object's height, spreading over size along +x and +z
 /// from its position. Where a terrain lies below, the water darkens with depth and fades out at
 /// the shore.
-class Water final : public Renderable {
+class WaterSurface final : public Renderable {
 public:
-    static void Describe(TypeBuilder<Water>& type);
+    static void Describe(TypeBuilder<WaterSurface>& type);
 
     Vector2 Size() const { return size; }
     void SetSize(Vector2 value);

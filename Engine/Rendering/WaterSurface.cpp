@@ -1,4 +1,4 @@
-#include "Engine/Rendering/Water.h"
+#include "Engine/Rendering/WaterSurface.h"
 
 #include "Engine/Rendering/MeshShapes.h"
 #include "Engine/Rendering/Renderer.h"
@@ -8,20 +8,20 @@
 
 namespace Engine {
 
-void Water::Describe(TypeBuilder<Water>& type)
+void WaterSurface::Describe(TypeBuilder<WaterSurface>& type)
 {
-    type.Field("size", &Water::size);
-    type.Field("shallowColor", &Water::shallowColor);
-    type.Field("deepColor", &Water::deepColor);
+    type.Field("size", &WaterSurface::size);
+    type.Field("shallowColor", &WaterSurface::shallowColor);
+    type.Field("deepColor", &WaterSurface::deepColor);
 }
 
-void Water::SetSize(Vector2 value)
+void WaterSurface::SetSize(Vector2 value)
 {
     size = value;
     mesh.reset();
 }
 
-Bounds Water::WorldBounds() const
+Bounds WaterSurface::WorldBounds() const
 {
     const Vector3 corner = Transform().Position();
     Bounds bounds(corner, Vector3::Zero());
@@ -29,7 +29,7 @@ Bounds Water::WorldBounds() const
     return bounds;
 }
 
-void Water::Build()
+void WaterSurface::Build()
 {
     // About one vertex every two units: enough for the depth to follow the shore smoothly.
     const int cellsX = std::clamp(static_cast<int>(size.x / 2), 1, 256);
@@ -47,7 +47,7 @@ void Water::Build()
     material = Material::Create(Material::Shading::Water);
 }
 
-void Water::Submit(Renderer& renderer)
+void WaterSurface::Submit(Renderer& renderer)
 {
     if (!mesh || !(Transform().Position() == builtAt))
         Build();
