@@ -41,7 +41,29 @@
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Spawners/Quest/Categories/CollectionQuestCategory.h"
+#include "Game/Gameplay/Spawners/Quest/Categories/HelpQuestCategory.h"
+#include "Game/Gameplay/Spawners/Quest/Categories/HuntingQuestCategory.h"
+#include "Game/Gameplay/Spawners/Quest/Categories/PlantingQuestCategory.h"
+#include "Game/Gameplay/Spawners/Quest/ImportantQuestCategory.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/CollectCoinQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/CureQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/EducateChildQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/FeedFamilyQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/FindClewQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/GetSpouseQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/HelpFarmResidentQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/HuntingMiniBossQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/HuntingQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/MakeChildQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/PlantVegetableQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/QuenchThirstQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/SatisfyHungerQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Quest.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
+#include "Game/Gameplay/Spawners/Quest/QuestReference.h"
+#include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
+#include "Game/Gameplay/Spawners/Quest/QuestTypeReference.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -224,4 +246,28 @@ void RegisterGameTypes()
     // Gameplay/Spawners/PlayerSpawner
     Engine::TypeOf<PlayerSpawner>();
     Engine::TypeOf<PlayerSpawnPoint>();
+
+    // Gameplay/Spawners/Quest
+    Engine::TypeOf<Quest::QuestReward>();
+    Engine::TypeOf<QuestSpawner>();
+    Engine::TypeOf<ImportantQuestCategory>();
+    Engine::TypeOf<QuestReference>();
+    Engine::TypeOf<QuestTypeReference>();
+    Engine::TypeOf<CollectionQuestCategory>();
+    Engine::TypeOf<HelpQuestCategory>();
+    Engine::TypeOf<HuntingQuestCategory>();
+    Engine::TypeOf<PlantingQuestCategory>();
+    Engine::TypeOf<SatisfyHungerQuest>();
+    Engine::TypeOf<QuenchThirstQuest>();
+    Engine::TypeOf<CureQuest>();
+    Engine::TypeOf<FeedFamilyQuest>();
+    Engine::TypeOf<EducateChildQuest>();
+    Engine::TypeOf<GetSpouseQuest>();
+    Engine::TypeOf<MakeChildQuest>();
+    Engine::TypeOf<CollectCoinQuest>();
+    Engine::TypeOf<FindClewQuest>();
+    Engine::TypeOf<HelpFarmResidentQuest>();
+    Engine::TypeOf<HuntingQuest>();
+    Engine::TypeOf<HuntingMiniBossQuest>();
+    Engine::TypeOf<PlantVegetableQuest>();
 }

@@ -25,6 +25,9 @@ public:
         LoseHealth = 1,
     };
 
+    /// When a registered hit turns a living target into a dying one: the killer, the target.
+    static inline Engine::Event<Engine::Ref<ActorCombat>, Engine::Ref<ActorCombat>> killEvent;
+
     static void Describe(Engine::TypeBuilder<ActorCombat>& type);
 
     Engine::Event<TakeDamageType, float, Engine::Ref<ActorCombat>> takeDamageEvent;

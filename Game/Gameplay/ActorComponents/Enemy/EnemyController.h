@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 
 /// An enemy's behaviour. This holds what the music reads: every enemy set up so far, its state
 /// and where its model is.
@@ -26,6 +29,9 @@ public:
 
     State CurState() const { return curState; }
     void SetCurState(State state) { curState = state; }
+    /// The record of what this enemy is; none before its first spawn.
+    std::shared_ptr<EnemyCurrentScheme> CurrentScheme() const { return currentScheme; }
+    void SetCurrentScheme(std::shared_ptr<EnemyCurrentScheme> value) { currentScheme = std::move(value); }
     Engine::Vector3 ModelPosition() const;
 
 private:
@@ -33,4 +39,5 @@ private:
 
     static inline std::vector<Engine::Ref<EnemyController>> instances;
     State curState = State::None;
+    std::shared_ptr<EnemyCurrentScheme> currentScheme;
 };

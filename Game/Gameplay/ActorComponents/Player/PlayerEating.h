@@ -2,12 +2,18 @@
 
 #include <functional>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
 
 /// The cat's eating and drinking and its needs.
 class PlayerEating final : public Engine::Behaviour, public IInitializablePlayerComponent {
 public:
+    /// After every change of the cat's satiety.
+    static inline Engine::Event<> changeSatietyEvent;
+    /// After every change of the cat's thirst.
+    static inline Engine::Event<> changeThirstEvent;
+
     static void Describe(Engine::TypeBuilder<PlayerEating>&) { }
 
     void Initialize() override { }

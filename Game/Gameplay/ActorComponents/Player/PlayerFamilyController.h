@@ -1,12 +1,24 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
+#include "Game/System/Managers/FamilyManager.h"
 
 /// The cat's family: its members, their places and their meals.
 class PlayerFamilyController final : public Engine::Behaviour, public IInitializablePlayerComponent {
 public:
+    /// After a spouse or child record was appended to the family and spawned, before the save.
+    static inline Engine::Event<FamilyManager::FamilyMemberData&> addFamilyMemberEvent;
+    /// After every change of the family's shared satiety.
+    static inline Engine::Event<> familyChangeSatietyEvent;
+
     static void Describe(Engine::TypeBuilder<PlayerFamilyController>&) { }
+
+    /// A spouse exists, the level suffices, there is room for a child, every child is grown and the
+    /// cat is awake.
+    bool CanMakeChild() const;
+    bool EnoughCoinsForChild() const;
 
     void Initialize() override { }
     /// Gives one nearby free food to the member that needs it most.
