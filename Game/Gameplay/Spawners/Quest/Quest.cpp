@@ -10,7 +10,6 @@ void Quest::QuestReward::Describe(Engine::TypeBuilder<QuestReward>& type)
 {
     type.Field("experience", &QuestReward::experience);
     type.Field("coins", &QuestReward::coins);
-    type.Property("Coins", &QuestReward::Coins, nullptr);
 }
 
 int Quest::QuestReward::Coins() const
