@@ -233,6 +233,25 @@ TEST_F(QuestTest, ACloudLoadPointsTheCategoriesAtTheNewRecords)
     EXPECT_FALSE(hunting.SelectQuest());
 }
 
+TEST_F(QuestTest, HuntingHistoryCountsHuntsPerArchetypeAndRemembersTheLastQuest)
+{
+    InitCategories();
+    auto& hunting = Find<HuntingQuestCategory>("Hunting");
+    Quest& fox = Find("HuntFox");
+    Quest& clew = Find("FindClew");
+    Quest::completeEvent.Raise(fox);
+    Quest::completeEvent.Raise(fox);
+    Quest::completeEvent.Raise(clew);                 // the last quest, but no archetype
+    Quest::completeEvent.Raise(Find("CollectCoins")); // not of this category
+    const auto record = hunting.MySaveData();
+    EXPECT_EQ(record->lastCompletedQuestName, "FindClew");
+    ASSERT_EQ(record->huntingQuestDatas.size(), 1u);
+    EXPECT_EQ(record->huntingQuestDatas[0]->archetypeName, "Fox");
+    EXPECT_EQ(record->huntingQuestDatas[0]->completedQuestsCount, 2);
+    // Without enemies no hunt can start; the clew quest was last, so nothing is offered.
+    EXPECT_FALSE(hunting.SelectQuest());
+}
+
 // --- The kinds that need no character -----------------------------------------------------------
 
 struct KindCase {

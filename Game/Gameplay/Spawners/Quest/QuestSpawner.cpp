@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/FarmResidentSpawner/FarmResidentSpawner.h"
@@ -57,6 +58,11 @@ bool QuestSpawner::NeedForceRunSatisfyHungerQuest() const
 
 void QuestSpawner::OnInit()
 {
+    // The records live with the menu scene's managers; a game scene loaded on its own has no quests.
+    if (!QuestManager::Instance()) {
+        Engine::Log::Warning("No quest manager is loaded: the quests stay idle");
+        return;
+    }
     categories = GetComponentsInChildren<QuestCategory>();
     importantQuestCategory = nullptr;
     standartCategories.clear();
@@ -206,7 +212,7 @@ void QuestSpawner::CancelQuest()
 
 void QuestSpawner::OnFrame()
 {
-    if (!PlayerSpawner::IsPlayerSpawned())
+    if (!PlayerSpawner::IsPlayerSpawned() || !QuestManager::Instance())
         return;
     if (NeedForceRunSatisfyHungerQuest() && !_activeQuest.As<SatisfyHungerQuest>()) {
         CancelQuest();

@@ -40,7 +40,10 @@ void EducateChildQuest::OnEnd()
 
 void EducateChildQuest::OnFrame()
 {
-    float& timer = QuestManager::Instance()->educateChildQuestTimer;
+    const Engine::Ref<QuestManager> quests = QuestManager::Instance();
+    if (!quests)
+        return;
+    float& timer = quests->educateChildQuestTimer;
     if (timer > 0)
         timer = std::max(timer - Engine::Time::Delta(), 0.0f);
 }
