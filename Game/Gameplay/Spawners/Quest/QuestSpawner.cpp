@@ -77,29 +77,33 @@ void QuestSpawner::OnInit()
     std::erase_if(startQuests, [](const Engine::Ref<Quest>& quest) { return !quest || !quest->Object().ActiveSelf(); });
 
     PlayerSpawner::spawnPlayerEvent.Add(this, &QuestSpawner::TryInitializeSpawn);
-    if (EnemySpawner::IsExist())
-        EnemySpawner::Instance()->initializeSpawnCompletedEvent.Add(this, &QuestSpawner::TryInitializeSpawn);
-    if (FarmResidentSpawner::IsExist())
-        FarmResidentSpawner::Instance()->initializeSpawnCompletedEvent.Add(this, &QuestSpawner::TryInitializeSpawn);
+    if (EnemySpawner::IsExist()) {
+        enemySpawner = EnemySpawner::Instance();
+        enemySpawner->initializeSpawnCompletedEvent.Add(this, &QuestSpawner::TryInitializeSpawn);
+    }
+    if (FarmResidentSpawner::IsExist()) {
+        farmResidentSpawner = FarmResidentSpawner::Instance();
+        farmResidentSpawner->initializeSpawnCompletedEvent.Add(this, &QuestSpawner::TryInitializeSpawn);
+    }
     TryInitializeSpawn();
 }
 
 void QuestSpawner::RemoveSpawnSubscriptions()
 {
     PlayerSpawner::spawnPlayerEvent.Remove(this, &QuestSpawner::TryInitializeSpawn);
-    if (const Engine::Ref<EnemySpawner> enemies = EnemySpawner::Instance())
+    if (EnemySpawner* enemies = enemySpawner.Get())
         enemies->initializeSpawnCompletedEvent.Remove(this, &QuestSpawner::TryInitializeSpawn);
-    if (const Engine::Ref<FarmResidentSpawner> residents = FarmResidentSpawner::Instance())
+    if (FarmResidentSpawner* residents = farmResidentSpawner.Get())
         residents->initializeSpawnCompletedEvent.Remove(this, &QuestSpawner::TryInitializeSpawn);
+    enemySpawner = nullptr;
+    farmResidentSpawner = nullptr;
 }
 
 void QuestSpawner::TryInitializeSpawn()
 {
-    const Engine::Ref<EnemySpawner> enemies = EnemySpawner::Instance();
-    if (enemies && !enemies->InitializeSpawnCompleted())
+    if (enemySpawner && !enemySpawner->InitializeSpawnCompleted())
         return;
-    const Engine::Ref<FarmResidentSpawner> residents = FarmResidentSpawner::Instance();
-    if (residents && !residents->InitializeSpawnCompleted())
+    if (farmResidentSpawner && !farmResidentSpawner->InitializeSpawnCompleted())
         return;
     if (!PlayerSpawner::IsPlayerSpawned() || initializeSpawnCompleted)
         return;

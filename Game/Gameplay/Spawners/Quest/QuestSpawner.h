@@ -6,6 +6,8 @@
 #include "Engine/Core/Ref.h"
 #include "Game/Kestrum/Other/Singleton.h"
 
+class EnemySpawner;
+class FarmResidentSpawner;
 class Quest;
 class QuestCategory;
 class StandartQuestCategory;
@@ -61,4 +63,7 @@ private:
     Engine::Ref<Quest> _activeQuest;
     Engine::Ref<Quest> prevQuest;
     bool initializeSpawnCompleted = false;
+    /// The spawners waited for at the start, when the scene has them.
+    Engine::Ref<EnemySpawner> enemySpawner;
+    Engine::Ref<FarmResidentSpawner> farmResidentSpawner;
 };
