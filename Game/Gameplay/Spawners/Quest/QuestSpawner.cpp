@@ -37,7 +37,8 @@ void QuestSpawner::Describe(Engine::TypeBuilder<QuestSpawner>& type)
     type.Field("categories", &QuestSpawner::categories, ReadonlyInspectorAttribute {});
     type.Field("standartCategories", &QuestSpawner::standartCategories, ReadonlyInspectorAttribute {});
     type.Field("_quests", &QuestSpawner::_quests, ReadonlyInspectorAttribute {});
-    type.Field("ActiveQuest", &QuestSpawner::_activeQuest, ReadonlyInspectorAttribute {});
+    type.Field("_activeQuest", &QuestSpawner::_activeQuest, ReadonlyInspectorAttribute {});
+    type.Property("ActiveQuest", &QuestSpawner::ActiveQuest, nullptr);
     type.Field("prevQuest", &QuestSpawner::prevQuest, ReadonlyInspectorAttribute {});
     type.Field("InitializeSpawnCompleted", &QuestSpawner::initializeSpawnCompleted, ReadonlyInspectorAttribute {});
     type.Property("HaveActiveQuest", &QuestSpawner::HaveActiveQuest, nullptr);
