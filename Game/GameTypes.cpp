@@ -64,6 +64,7 @@
 #include "Game/Gameplay/Spawners/Quest/QuestReference.h"
 #include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestTypeReference.h"
+#include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -71,6 +72,7 @@
 #include "Game/Kestrum/Other/SelfDestroy.h"
 #include "Game/Kestrum/Other/TextureScroll.h"
 #include "Game/Kestrum/Other/TriggerEvents.h"
+#include "Game/Kestrum/Tools/DebugSnapshot/DebugSnapshot.h"
 #include "Game/Kestrum/Tools/Timer.h"
 #include "Game/Kestrum/UI/Bar.h"
 #include "Game/Kestrum/UI/InputRect.h"
@@ -270,4 +272,12 @@ void RegisterGameTypes()
     Engine::TypeOf<HuntingQuest>();
     Engine::TypeOf<HuntingMiniBossQuest>();
     Engine::TypeOf<PlantVegetableQuest>();
+    // Kestrum/Debug and Kestrum/Tools: the developers' shapes, frame rate and snapshots
+    Engine::TypeOf<DG_Box>();
+    Engine::TypeOf<DG_Mesh>();
+    Engine::TypeOf<DG_Raycast>();
+    Engine::TypeOf<DG_Sphere>();
+    Engine::TypeOf<DG_FPS>();
+    Engine::TypeOf<Kestrum::Tools::DebugSnapshot::HierarchyNode>();
+    Engine::TypeOf<Kestrum::Tools::DebugSnapshotData>();
 }
