@@ -36,6 +36,7 @@
 #include "Game/Gameplay/Spawners/Quest/Kinds/SatisfyHungerQuest.h"
 #include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
 #include "Game/Kestrum/Utils/TimeUtils.h"
+#include "Game/System/Managers/ClewManager.h"
 #include "Game/System/Managers/FamilyManager.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/QuestManager.h"
@@ -555,6 +556,23 @@ TEST_F(QuestTest, WeightedDrawSpendsEachPriorityOncePerCycle)
         EXPECT_EQ(clews, 1);
         EXPECT_EQ(collection.CurPriority() + hunting.CurPriority() + planting.CurPriority(), 0);
     }
+}
+
+TEST_F(QuestTest, ACategoryThatOffersNothingStillSpendsItsPriority)
+{
+    Quests().passedStartQuests = {"FindClew", "CollectCoins"};
+    for (int id = 0; id < ClewManager::Instance()->ClewsCount(); ++id)
+        ClewManager::Instance()->GetClewData(id)->isPicked = true; // the hunting category has nothing left
+    QuestSpawner& quests = Spawner();
+    ASSERT_EQ(ActiveName(), "CollectCoins");
+    quests.CancelQuest();
+    auto& collection = Find<CollectionQuestCategory>("Collection");
+    auto& hunting = Find<HuntingQuestCategory>("Hunting");
+    collection.SetCurPriority(3);
+    hunting.SetCurPriority(1);
+    for (int pick = 0; pick < 4 && hunting.CurPriority() > 0; ++pick)
+        EXPECT_EQ(quests.SelectQuest()->Name(), "CollectCoins");
+    EXPECT_EQ(hunting.CurPriority(), 0);
 }
 
 class ForcedHungerTest : public QuestTest, public testing::WithParamInterface<std::pair<float, bool>> { };
