@@ -40,6 +40,11 @@
 #include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
 #include "Game/Gameplay/Animators/DieAnimController.h"
 #include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
+#include "Game/Gameplay/Items/EnemyFood.h"
+#include "Game/Gameplay/Items/Food.h"
+#include "Game/Gameplay/Items/Item.h"
+#include "Game/Gameplay/Planting/VegetableBehaviour.h"
+#include "Game/Gameplay/Planting/VegetableGrowedUpRenderers.h"
 #include "Game/Gameplay/Spawners/Clew/Clew.h"
 #include "Game/Gameplay/Spawners/Clew/ClewSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Clew/ClewSpawner.h"
@@ -47,38 +52,49 @@
 #include "Game/Gameplay/Spawners/Coin/CoinGraphic.h"
 #include "Game/Gameplay/Spawners/Coin/CoinSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
-#include "Game/Gameplay/Items/EnemyFood.h"
-#include "Game/Gameplay/Items/Food.h"
-#include "Game/Gameplay/Items/Item.h"
-#include "Game/Gameplay/Garden/VegetableBehaviour.h"
-#include "Game/Gameplay/Garden/VegetableGrowedUpRenderers.h"
-#include "Game/Gameplay/Garden/VegetableSignalObject.h"
-#include "Game/Gameplay/Garden/VegetableSignalsSpawner.h"
-#include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
+#include "Game/Gameplay/Spawners/ItemSpawner/ItemSpawner.h"
+#include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
 #include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCatSpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Spawners/Quest/Categories/CollectionQuestCategory.h"
+#include "Game/Gameplay/Spawners/Quest/Categories/HelpQuestCategory.h"
+#include "Game/Gameplay/Spawners/Quest/Categories/HuntingQuestCategory.h"
+#include "Game/Gameplay/Spawners/Quest/Categories/PlantingQuestCategory.h"
+#include "Game/Gameplay/Spawners/Quest/ImportantQuestCategory.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/CollectCoinQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/CureQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/EducateChildQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/FeedFamilyQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/FindClewQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/GetSpouseQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/HelpFarmResidentQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/HuntingMiniBossQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/HuntingQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/MakeChildQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/PlantVegetableQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/QuenchThirstQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/SatisfyHungerQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Quest.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
+#include "Game/Gameplay/Spawners/Quest/QuestReference.h"
+#include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
+#include "Game/Gameplay/Spawners/Quest/QuestTypeReference.h"
 #include "Game/Gameplay/Spawners/Spouse/SpouseHabitatArea.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
+#include "Game/Gameplay/Spawners/VegetableSignals/VegetableSignalObject.h"
+#include "Game/Gameplay/Spawners/VegetableSignals/VegetableSignalsSpawner.h"
 #include "Game/Gameplay/Utilities/DigZone.h"
 #include "Game/Gameplay/Utilities/HabitatArea.h"
 #include "Game/Gameplay/Utilities/PathWaypoint.h"
 #include "Game/Gameplay/Utilities/PatrolZone.h"
 #include "Game/Gameplay/Utilities/Zone.h"
-#include "Game/Gameplay/Vegetables/VegetableBehaviour.h"
 #include "Game/Gameplay/Water.h"
-#include "Game/Gameplay/Spawners/ItemSpawner/ItemSpawner.h"
-#include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
-#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
-#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
-#include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
-#include "Game/Gameplay/Water.h"
-#include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
-#include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
 #include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
@@ -128,13 +144,13 @@
 #include "Game/System/OutOfBoundsHandler.h"
 #include "Game/System/SceneController.h"
 #include "Game/System/SocialPlatformManager.h"
-#include "Game/UI/HUD/PlayerThirstPanel.h"
 #include "Game/UI/Common/ErrorLogger.h"
 #include "Game/UI/Common/ErrorWindow.h"
 #include "Game/UI/Common/GameBlockingPanel.h"
 #include "Game/UI/Common/SaveLoadPanel.h"
 #include "Game/UI/Common/UIInitializer.h"
 #include "Game/UI/Common/Window.h"
+#include "Game/UI/HUD/PlayerThirstPanel.h"
 #include "Game/UI/Menu/MenuControls.h"
 #include "Game/UI/Menu/MenuCounters.h"
 #include "Game/UI/Menu/SuperBonusIcon.h"
@@ -280,7 +296,7 @@ void RegisterGameTypes()
     Engine::TypeOf<PlayerSpawner>();
     Engine::TypeOf<PlayerSpawnPoint>();
 
-    // Gameplay/Garden and super bonuses
+    // Gameplay/Planting, the vegetable signals and super bonuses
     Engine::TypeOf<VegetableBehaviour>();
     Engine::TypeOf<VegetableGrowedUpRenderers>();
     Engine::TypeOf<VegetableSignalObject>();
@@ -289,6 +305,29 @@ void RegisterGameTypes()
     Engine::TypeOf<SuperBonus>();
     Engine::TypeOf<SuperBonusSpawner>();
     Engine::TypeOf<CoinSpawner>();
+    // Gameplay/Spawners/Quest
+    Engine::TypeOf<Quest::QuestReward>();
+    Engine::TypeOf<QuestSpawner>();
+    Engine::TypeOf<ImportantQuestCategory>();
+    Engine::TypeOf<QuestReference>();
+    Engine::TypeOf<QuestTypeReference>();
+    Engine::TypeOf<CollectionQuestCategory>();
+    Engine::TypeOf<HelpQuestCategory>();
+    Engine::TypeOf<HuntingQuestCategory>();
+    Engine::TypeOf<PlantingQuestCategory>();
+    Engine::TypeOf<SatisfyHungerQuest>();
+    Engine::TypeOf<QuenchThirstQuest>();
+    Engine::TypeOf<CureQuest>();
+    Engine::TypeOf<FeedFamilyQuest>();
+    Engine::TypeOf<EducateChildQuest>();
+    Engine::TypeOf<GetSpouseQuest>();
+    Engine::TypeOf<MakeChildQuest>();
+    Engine::TypeOf<CollectCoinQuest>();
+    Engine::TypeOf<FindClewQuest>();
+    Engine::TypeOf<HelpFarmResidentQuest>();
+    Engine::TypeOf<HuntingQuest>();
+    Engine::TypeOf<HuntingMiniBossQuest>();
+    Engine::TypeOf<PlantVegetableQuest>();
     // Kestrum/Debug and Kestrum/Tools: the developers' shapes, frame rate and snapshots
     Engine::TypeOf<DG_Box>();
     Engine::TypeOf<DG_Mesh>();
@@ -312,7 +351,6 @@ void RegisterGameTypes()
     Engine::TypeOf<Coin>();
     Engine::TypeOf<CoinGraphic>();
     Engine::TypeOf<CoinSpawnPoint>();
-    Engine::TypeOf<CoinSpawner>();
     Engine::TypeOf<Clew>();
     Engine::TypeOf<ClewSpawnPoint>();
     Engine::TypeOf<ClewSpawner>();
@@ -322,7 +360,6 @@ void RegisterGameTypes()
     // Framework: what the player's tuning reads of the stealth, the garden beds and the HUD
     Engine::TypeOf<PlayerCombat::AggressionZoneAngles>();
     Engine::TypeOf<PlayerCombat::InvisibilityAbility>();
-    Engine::TypeOf<VegetableBehaviour>();
     Engine::TypeOf<PlayerThirstPanel>();
     Engine::TypeOf<ThirstObject>();
     // Framework: the residents' templates named by the farm's tuning show their models

@@ -10,7 +10,7 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
-#include "Game/Gameplay/Vegetables/VegetableBehaviour.h"
+#include "Game/Gameplay/Planting/VegetableBehaviour.h"
 #include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Attributes/SeparatorAttribute.h"
@@ -163,9 +163,9 @@ void PlayerManager::OnDestroy()
     PlayerFamilyController::addFamilyMemberEvent.Remove(this, &PlayerManager::OnAddFamilyMember);
 }
 
-void PlayerManager::OnVegetablePlant(VegetableBehaviour& vegetable)
+void PlayerManager::OnVegetablePlant(Engine::Ref<VegetableBehaviour> vegetable)
 {
-    const std::shared_ptr<VegetableManager::VegetableData> data = vegetable.VegetableData();
+    const std::shared_ptr<VegetableManager::VegetableData> data = vegetable ? vegetable->VegetableData() : nullptr;
     if (data && data->vegetableParams.type == VegetableManager::VegetableType::Pumpkin)
         UpdateHealthMaximum();
 }

@@ -171,7 +171,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnVegetablePlant(VegetableBehaviour& vegetable);
+    void OnVegetablePlant(Engine::Ref<VegetableBehaviour> vegetable);
     void OnAddFamilyMember(FamilyManager::FamilyMemberData& familyMember);
     bool InCombat() const;
     bool IsInvisible() const { return invisibility && invisibility->IsActive(); }

@@ -6,12 +6,21 @@
 #include "Game/Gameplay/Spawners/Coin/Coin.h"
 #include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Spawners/Quest/Quest.h"
 #include "Game/System/Managers/ClewManager.h"
 #include "Game/System/Managers/PlayerManager.h"
 
-void PlayerCoinsController::Initialize() { Clew::pickEvent.Add(this, &PlayerCoinsController::OnClewPick); }
+void PlayerCoinsController::Initialize()
+{
+    Clew::pickEvent.Add(this, &PlayerCoinsController::OnClewPick);
+    Quest::completeEvent.Add(this, &PlayerCoinsController::OnCompleteQuest);
+}
 
-void PlayerCoinsController::OnDestroy() { Clew::pickEvent.Remove(this, &PlayerCoinsController::OnClewPick); }
+void PlayerCoinsController::OnDestroy()
+{
+    Clew::pickEvent.Remove(this, &PlayerCoinsController::OnClewPick);
+    Quest::completeEvent.Remove(this, &PlayerCoinsController::OnCompleteQuest);
+}
 
 void PlayerCoinsController::OnFrame()
 {
@@ -40,4 +49,11 @@ void PlayerCoinsController::OnClewPick()
     if (clews && clews->IsAllClewsCollected())
         if (Engine::Ref<PlayerManager> player = PlayerManager::Instance())
             player->ChangeCoins(clews->FullFeeCoinsReward(), true);
+}
+
+// The quest system only announces the completion; the cat's own components pay its reward.
+void PlayerCoinsController::OnCompleteQuest(Quest& quest)
+{
+    if (Engine::Ref<PlayerManager> player = PlayerManager::Instance())
+        player->ChangeCoins(quest.Reward.Coins(), false);
 }

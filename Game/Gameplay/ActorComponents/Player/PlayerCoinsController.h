@@ -3,7 +3,10 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
 
-/// Collects the coins the cat touches, and pays the reward for finding every clew.
+class Quest;
+
+/// Collects the coins the cat touches, and pays the coins of completed quests and the reward for
+/// finding every clew.
 class PlayerCoinsController final : public Engine::Behaviour, public IInitializablePlayerComponent {
 public:
     static void Describe(Engine::TypeBuilder<PlayerCoinsController>&) { }
@@ -14,4 +17,5 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
     void OnClewPick();
+    void OnCompleteQuest(Quest& quest);
 };

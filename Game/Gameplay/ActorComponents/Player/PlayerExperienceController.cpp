@@ -2,7 +2,8 @@
 
 #include "Engine/Scene/Object.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerEating.h"
-#include "Game/Gameplay/Garden/VegetableBehaviour.h"
+#include "Game/Gameplay/Planting/VegetableBehaviour.h"
+#include "Game/Gameplay/Spawners/Quest/Quest.h"
 #include "Game/System/Managers/PlayerManager.h"
 
 void PlayerExperienceController::Initialize()
@@ -12,6 +13,7 @@ void PlayerExperienceController::Initialize()
         eating->endDrinkingEvent.Add(this, &PlayerExperienceController::OnEndDrinking);
     }
     VegetableBehaviour::plantEvent.Add(this, &PlayerExperienceController::OnPlant);
+    Quest::completeEvent.Add(this, &PlayerExperienceController::OnCompleteQuest);
 }
 
 void PlayerExperienceController::OnEndEating(float satietyInc, float)
@@ -29,4 +31,10 @@ void PlayerExperienceController::OnPlant(Engine::Ref<VegetableBehaviour>)
 {
     Engine::Ref<PlayerManager> manager = PlayerManager::Instance();
     manager->AddExperience(manager->PlantExperience());
+}
+
+// The quest system only announces the completion; the cat's own components pay its reward.
+void PlayerExperienceController::OnCompleteQuest(Quest& quest)
+{
+    PlayerManager::Instance()->AddExperience(quest.Reward.Experience());
 }

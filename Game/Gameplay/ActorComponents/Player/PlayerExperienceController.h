@@ -4,6 +4,7 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
 
+class Quest;
 class VegetableBehaviour;
 
 /// Turns the cat's deeds into experience.
@@ -17,4 +18,5 @@ private:
     void OnEndEating(float satietyInc, float foodEffect);
     void OnEndDrinking(int quenchThirstCount);
     void OnPlant(Engine::Ref<VegetableBehaviour> vegetable);
+    void OnCompleteQuest(Quest& quest);
 };

@@ -10,10 +10,17 @@ class PlayerFamilyController final : public Engine::Behaviour, public IInitializ
 public:
     using AddFamilyMemberHandler = void(FamilyManager::FamilyMemberData& familyMember);
 
+    /// After a spouse or child record was appended to the family and spawned, before the save.
+    static inline Engine::Event<FamilyManager::FamilyMemberData&> addFamilyMemberEvent;
+    /// After every change of the family's shared satiety.
+    static inline Engine::Event<> familyChangeSatietyEvent;
+
     static void Describe(Engine::TypeBuilder<PlayerFamilyController>&) { }
 
-    /// A spouse or child has joined the family.
-    static inline Engine::Event<FamilyManager::FamilyMemberData&> addFamilyMemberEvent;
+    /// A spouse exists, the level suffices, there is room for a child, every child is grown and the
+    /// cat is awake.
+    bool CanMakeChild() const;
+    bool EnoughCoinsForChild() const;
 
     void Initialize() override { }
     /// Gives one nearby free food to the member that needs it most.

@@ -4,7 +4,7 @@
 
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
-#include "Game/Gameplay/Garden/VegetableBehaviour.h"
+#include "Game/Gameplay/Planting/VegetableBehaviour.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Kestrum/Extentions/Vector3Ext.h"
 #include "Game/Kestrum/Input.h"

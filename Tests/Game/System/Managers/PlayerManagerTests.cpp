@@ -4,8 +4,8 @@
 #include "Engine/Device/Sha256.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/Planting/VegetableBehaviour.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
-#include "Game/Gameplay/Vegetables/VegetableBehaviour.h"
 #include "Game/UI/HUD/PlayerThirstPanel.h"
 #include "Tests/Game/System/Managers/TuningFixture.h"
 
@@ -186,15 +186,16 @@ TEST_F(PlayerManagerTest, HealthMaximumFollowsLevelAndKeepsTheHealthFraction)
     EXPECT_FLOAT_EQ(Player().HealthMaximum(), 110 + 3.3f);
 
     // Planting a pumpkin brings the new maximum in at once; other beds do not.
-    Engine::Ref<VegetableBehaviour> planted = Engine::Object::Create("Bed")->AddComponent<VegetableBehaviour>();
-    auto carrot = std::make_shared<VegetableManager::VegetableData>();
-    carrot->vegetableParams.type = VegetableManager::VegetableType::Carrot;
-    planted->SetVegetableData(carrot);
-    VegetableBehaviour::plantEvent.Raise(*planted);
+    const auto bedOf = [](const char* name, VegetableManager::VegetableType kind) {
+        Engine::Ref<VegetableBehaviour> planted = Engine::Object::Create(name)->AddComponent<VegetableBehaviour>();
+        void* declaring = nullptr;
+        const Engine::FieldInfo* field = planted->Type()->FindField("vegetableType", planted.Get(), &declaring);
+        field->set(declaring, Engine::ValueCodec<VegetableManager::VegetableType>::Write(kind));
+        return planted;
+    };
+    VegetableBehaviour::plantEvent.Raise(bedOf("CarrotBed", VegetableManager::VegetableType::Carrot));
     EXPECT_EQ(maximumEvents, 1);
-    bed->vegetableParams.type = VegetableManager::VegetableType::Pumpkin;
-    planted->SetVegetableData(bed);
-    VegetableBehaviour::plantEvent.Raise(*planted);
+    VegetableBehaviour::plantEvent.Raise(bedOf("PumpkinBed", VegetableManager::VegetableType::Pumpkin));
     EXPECT_EQ(maximumEvents, 2);
     EXPECT_FLOAT_EQ(Player().healthCurrent, 55 / 110.0f * 113.3f);
 }

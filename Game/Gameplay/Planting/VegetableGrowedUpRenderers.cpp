@@ -1,4 +1,4 @@
-#include "Game/Gameplay/Garden/VegetableGrowedUpRenderers.h"
+#include "Game/Gameplay/Planting/VegetableGrowedUpRenderers.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/ModelData.h"

@@ -1,4 +1,4 @@
-#include "Game/Gameplay/Garden/VegetableBehaviour.h"
+#include "Game/Gameplay/Planting/VegetableBehaviour.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
-#include "Game/Gameplay/Garden/VegetableGrowedUpRenderers.h"
+#include "Game/Gameplay/Planting/VegetableGrowedUpRenderers.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Kestrum/Extentions/Vector3Ext.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"

@@ -1,10 +1,10 @@
-#include "Game/Gameplay/Garden/VegetableSignalsSpawner.h"
+#include "Game/Gameplay/Spawners/VegetableSignals/VegetableSignalsSpawner.h"
 
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
-#include "Game/Gameplay/Garden/VegetableBehaviour.h"
-#include "Game/Gameplay/Garden/VegetableSignalObject.h"
+#include "Game/Gameplay/Planting/VegetableBehaviour.h"
+#include "Game/Gameplay/Spawners/VegetableSignals/VegetableSignalObject.h"
 #include "Game/System/Managers/Save/SaveManager.h"
 
 void VegetableSignalsSpawner::Describe(Engine::TypeBuilder<VegetableSignalsSpawner>& type)

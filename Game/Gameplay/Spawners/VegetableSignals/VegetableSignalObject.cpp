@@ -1,9 +1,9 @@
-#include "Game/Gameplay/Garden/VegetableSignalObject.h"
+#include "Game/Gameplay/Spawners/VegetableSignals/VegetableSignalObject.h"
 
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
-#include "Game/Gameplay/Garden/VegetableBehaviour.h"
+#include "Game/Gameplay/Planting/VegetableBehaviour.h"
 #include "Game/Kestrum/Other/Layers.h"
 #include "Game/System/Managers/VegetableManager.h"
 

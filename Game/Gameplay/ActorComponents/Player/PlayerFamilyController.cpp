@@ -1,0 +1,23 @@
+#include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
+
+#include "Game/System/Managers/PlayerManager.h"
+
+bool PlayerFamilyController::CanMakeChild() const
+{
+    const Engine::Ref<FamilyManager> family = FamilyManager::Instance();
+    const Engine::Ref<PlayerManager> player = PlayerManager::Instance();
+    if (!family->HaveSpouse() || player->Level() < family->ChildLevelNeed() || player->isSleeping)
+        return false;
+    const auto childs = family->Childs();
+    if (static_cast<int>(childs.size()) >= family->MaxChilds())
+        return false;
+    for (const auto& child : childs)
+        if (child->role != FamilyManager::FamilyMemberRole::ThirdStageChild)
+            return false;
+    return true;
+}
+
+bool PlayerFamilyController::EnoughCoinsForChild() const
+{
+    return PlayerManager::Instance()->CurCoins() >= FamilyManager::Instance()->ChildCost();
+}

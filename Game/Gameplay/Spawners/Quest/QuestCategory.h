@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
+
+class Quest;
+
+/// A group of quests below the quest spawner that offers one of them when asked. A category is
+/// known by its object's name, under which its record lives in QuestManager.
+class QuestCategory : public Engine::Behaviour {
+public:
+    using SaveData = QuestCategorySaveData;
+
+    static void Describe(Engine::TypeBuilder<QuestCategory>& type);
+
+    /// The record stored under this category's name, created and appended when there is none. A
+    /// stored record of another kind than this category keeps is logged and replaced.
+    std::shared_ptr<SaveData> MySaveData();
+    const std::vector<Engine::Ref<Quest>>& CategoryQuests() const { return categoryQuests; }
+
+    /// Lists the quests of the active subtree and runs the kind's own set-up; once, by the spawner.
+    void Init();
+
+    virtual std::shared_ptr<SaveData> CreateSaveData();
+    virtual Engine::Ref<Quest> SelectQuest() = 0;
+
+protected:
+    virtual void OnInit() = 0;
+    /// Whether record is of the kind this category keeps (or derived from it).
+    virtual bool IsOwnSaveData(const SaveData& record) const;
+    /// Reads what the kind keeps from its record; again after a cloud load replaced the records.
+    virtual void ReadSaveData() { }
+    bool Contains(const Quest& quest) const;
+
+private:
+    void OnLoadEnd();
+
+    std::shared_ptr<SaveData> _saveData;
+    std::vector<Engine::Ref<Quest>> categoryQuests;
+};
