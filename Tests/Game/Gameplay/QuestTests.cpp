@@ -334,7 +334,9 @@ TEST_P(QuestKindTest, StartsAdvancesCompletesAndPays)
     EXPECT_TRUE(completed);
     EXPECT_FALSE(quest.IsInProgress());
     EXPECT_EQ(Player().CurCoins(), coins + quest.Reward.Coins());
-    EXPECT_FLOAT_EQ(Player().levelExperience, experience + quest.Reward.Experience());
+    // Planting pays its own experience besides the quest's reward.
+    const float deed = std::string(test.quest) == "PlantVegetable" ? Player().PlantExperience() : 0.0f;
+    EXPECT_FLOAT_EQ(Player().levelExperience, experience + quest.Reward.Experience() + deed);
     Quest::completeEvent.Clear();
     // An idle quest counts nothing.
     test.finish();

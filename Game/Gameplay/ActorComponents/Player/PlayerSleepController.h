@@ -23,10 +23,6 @@ public:
     static inline Engine::Event<> sleepEndEvent;
     /// The end of a wake-up: the skippable advert countdown may start at the first one.
     static inline Engine::Event<> awakeEndEvent;
-    /// The cat starts falling asleep: the screen darkens.
-    static inline Engine::Event<> fallingAsleepEvent;
-    /// The sleep is over and the cat starts waking.
-    static inline Engine::Event<> sleepEndEvent;
     /// CanSleep changed.
     static inline Engine::Event<> changeCanSleepStateEvent;
 

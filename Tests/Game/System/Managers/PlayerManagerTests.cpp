@@ -189,7 +189,8 @@ TEST_F(PlayerManagerTest, HealthMaximumFollowsLevelAndKeepsTheHealthFraction)
     const auto bedOf = [](const char* name, VegetableManager::VegetableType kind) {
         Engine::Ref<VegetableBehaviour> planted = Engine::Object::Create(name)->AddComponent<VegetableBehaviour>();
         void* declaring = nullptr;
-        const Engine::FieldInfo* field = planted->Type()->FindField("vegetableType", planted.Get(), &declaring);
+        const Engine::FieldInfo* field
+            = Engine::TypeOf<VegetableBehaviour>().FindField("vegetableType", planted.Get(), &declaring);
         field->set(declaring, Engine::ValueCodec<VegetableManager::VegetableType>::Write(kind));
         return planted;
     };
