@@ -2,10 +2,7 @@
 
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 
-void Water::Describe(Engine::TypeBuilder<Water>& type)
-{
-    type.Field("collider", &Water::collider);
-}
+void Water::Describe(Engine::TypeBuilder<Water>& type) { type.Field("collider", &Water::collider); }
 
 bool Water::DrinkPoint::Hold(Engine::Ref<FamilyMemberController> newOwner)
 {
