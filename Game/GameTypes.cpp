@@ -9,8 +9,12 @@
 #include "Game/GameStartUp.h"
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
+#include "Game/Gameplay/ActorComponents/ActorSound.h"
 #include "Game/Gameplay/ActorComponents/CatSkinner.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyFieldOfView.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerAchievementController.h"
@@ -33,12 +37,14 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerPlanter.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSound.h"
+#include "Game/Gameplay/ActorComponents/PotentialSpouseSkinner.h"
 #include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
 #include "Game/Gameplay/Animators/DieAnimController.h"
 #include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
@@ -224,4 +230,18 @@ void RegisterGameTypes()
     // Gameplay/Spawners/PlayerSpawner
     Engine::TypeOf<PlayerSpawner>();
     Engine::TypeOf<PlayerSpawnPoint>();
+    // Combat, stealth, the cat's model and skins, and the actors' sounds
+    Engine::TypeOf<ActorCombat::AttackTriggerInfo>();
+    Engine::TypeOf<PlayerCombat::AggressionZoneAngles>();
+    Engine::TypeOf<PlayerCombat::InvisibilityAbility>();
+    Engine::TypeOf<PotentialSpouseSkinner>();
+    Engine::TypeOf<ActorSound>();
+    Engine::TypeOf<ActorSound::SoundEffect>();
+    Engine::TypeOf<ActorSound::SoundEffectsVolume>();
+    Engine::TypeOf<ActorSound::SoundEffectVolume>();
+    Engine::TypeOf<PlayerSound::CustomSoundDuration>();
+    Engine::TypeOf<EnemyCombat>();
+    Engine::TypeOf<EnemyModel>();
+    Engine::TypeOf<EnemyFieldOfView>();
+    Engine::TypeOf<EnemySpawner>();
 }

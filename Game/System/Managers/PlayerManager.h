@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/System/Managers/CoinsData.h"
 #include "Game/System/Managers/FamilyManager.h"
 #include "Game/System/Managers/ManagerBase.h"
@@ -83,6 +84,9 @@ public:
     float MinAngleTurnByAttack() const { return minAngleTurnByAttack; }
     float MaxDistanceToObserving() const { return maxDistanceToObserving; }
     int EnemyFieldOfViewCount() const { return enemyFieldOfViewCount; }
+    const PlayerCombat::AggressionZoneAngles& PursuitZoneAngles() const { return pursuitZoneAngles; }
+    const PlayerCombat::AggressionZoneAngles& EscapeZoneAngles() const { return escapeZoneAngles; }
+    PlayerCombat::InvisibilityAbility& Invisibility() { return invisibility; }
     float MaxAngleToAttack() const { return maxAngleToAttack; }
     float MaxDistanceToAttack() const { return maxDistanceToAttack; }
     float AngleWeight() const { return angleWeight; }
@@ -217,6 +221,9 @@ private:
     float minAngleTurnByAttack = 30;
     float maxDistanceToObserving = 40;
     int enemyFieldOfViewCount = 2;
+    PlayerCombat::AggressionZoneAngles pursuitZoneAngles;
+    PlayerCombat::AggressionZoneAngles escapeZoneAngles;
+    PlayerCombat::InvisibilityAbility invisibility; ///< The cat's one stealth ability; not saved.
     float maxAngleToAttack = 0;
     float maxDistanceToAttack = 0;
     float angleWeight = 0;

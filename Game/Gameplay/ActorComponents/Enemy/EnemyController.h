@@ -1,10 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Scene/Behaviour.h"
+
+namespace Engine {
+class Transform;
+}
+class EnemyCombat;
+class EnemyCurrentScheme;
+class EnemyModel;
 
 /// An enemy's behaviour. This holds what the music reads: every enemy set up so far, its state
 /// and where its model is.
@@ -21,16 +30,31 @@ public:
 
     static void Describe(Engine::TypeBuilder<EnemyController>& type);
 
+    /// Every change of an enemy's state: the enemy and its new state.
+    static inline Engine::Event<Engine::Ref<EnemyController>, State> changeStateEvent;
+
     /// Every enemy ever set up, pooled ones included; users filter by state.
     static const std::vector<Engine::Ref<EnemyController>>& Instances() { return instances; }
 
     State CurState() const { return curState; }
-    void SetCurState(State state) { curState = state; }
+    /// Raises changeStateEvent when the state changes.
+    void SetCurState(State state);
     Engine::Vector3 ModelPosition() const;
+    /// Its combat; found below the controller when none is set.
+    Engine::Ref<EnemyCombat> MyCombat() const;
+    /// The current model, possibly none; found below the controller when none is set.
+    Engine::Ref<::EnemyModel> EnemyModel() const;
+    /// The model's transform; none without a model.
+    Engine::Ref<Engine::Transform> ModelTransform() const;
+    /// The spawner's record of this enemy; none before its first spawn.
+    const std::shared_ptr<EnemyCurrentScheme>& CurrentScheme() const { return currentScheme; }
 
 private:
     void OnCreate() override;
 
     static inline std::vector<Engine::Ref<EnemyController>> instances;
     State curState = State::None;
+    mutable Engine::Ref<EnemyCombat> myCombat;
+    mutable Engine::Ref<::EnemyModel> enemyModel;
+    std::shared_ptr<EnemyCurrentScheme> currentScheme;
 };

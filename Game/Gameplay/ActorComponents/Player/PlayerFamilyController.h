@@ -11,4 +11,8 @@ public:
     void Initialize() override { }
     /// Gives one nearby free food to the member that needs it most.
     void Eat() { }
+    /// Sends every member into stealth with the cat.
+    void Invisibility() { }
+    /// Brings every member out of stealth.
+    void CancelInvisibility() { }
 };
