@@ -177,6 +177,16 @@ void ActorCombat::TakeDamage(TakeDamageType takeDamageType, float damage, Engine
         SetLifeState(LifeState::Dying);
         animatorOnStartDie = Engine::Ref<Engine::Animator>(GetAnimator());
         deathPending = true;
+        // A hurt or an attack asked for in the same moment would cut the death short and leave the
+        // fighter Dying for good.
+        if (Engine::Animator* animator = GetAnimator()) {
+            for (const std::string& trigger : takeDamageTriggers)
+                if (!trigger.empty())
+                    animator->ResetTrigger(trigger);
+            for (const AttackTriggerInfo& info : AttackTriggers())
+                if (!info.trigger.empty())
+                    animator->ResetTrigger(info.trigger);
+        }
         SetAnimatorTrigger(RandomOf(dieTriggers));
         Join(DieAnimController::endAnimationEvent, this, &ActorCombat::OnDieAnimationEnd);
     }
