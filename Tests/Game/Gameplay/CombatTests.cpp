@@ -18,12 +18,16 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Device.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/ModelLibrary.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Rendering/Renderable.h"
 #include "Engine/Rendering/SkinnedRenderer.h"
 #include "Engine/Rendering/StaticRenderer.h"
 #include "Engine/Scene/ContentLoader.h"
@@ -35,6 +39,7 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyFieldOfView.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/Commands/PlayerEatCommand.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
@@ -79,6 +84,7 @@ protected:
         physics.emplace(*world);
         world->AddSubsystem(animation, 60);
         world->AddSubsystem(audio, Engine::AudioSubsystem::frameOrder);
+        world->AddSubsystem(rendering, 100);
         Engine::Physics::Layers().SetLayerName(1, "Collider");
         Engine::Physics::Layers().SetLayerName(8, "Trigger");
         world->Scenes().LoadSceneFile("Fight.scene.json");
@@ -138,6 +144,7 @@ protected:
     std::optional<Engine::World> world;
     std::optional<Engine::PhysicsSystem> physics;
     Engine::AnimationSystem animation;
+    Engine::RenderSystem rendering;
     Engine::Ref<PlayerBrain> player;
 };
 
@@ -383,6 +390,35 @@ TEST_F(FightTest, EnemyNewsBeforeTheirRecordWriteNothing)
     EnemySpawner::unspawnEvent.Raise(enemy);
     EXPECT_FALSE(Combat().InCombat());
     EXPECT_EQ(combatChanges, 2);
+}
+
+TEST_F(FightTest, TheNearestVisibleFleeingEnemyIsChasedAndTheCatSlowsToItsPace)
+{
+    // Only a fox the camera sees can be chased.
+    Engine::Ref<Engine::Object> eye = Engine::Object::Create("Eye");
+    eye->AddComponent<Engine::Camera>();
+    eye->Transform().SetPosition({0, 10, -30});
+    const auto giveBody = [](const char* name) {
+        Engine::Ref<Engine::Object> body = Engine::Object::Create("Body", &Fox(name)->Transform());
+        body->Transform().SetLocalPosition({0, 0, 0});
+        body->AddComponent<Engine::Model>()->SetPath("Models/Fox/Fox.Adult.glb");
+        Fox(name)->EnemyModel()->renderer = body->GetComponentInChildren<Engine::Renderable>(true);
+        ASSERT_TRUE(Fox(name)->EnemyModel()->renderer);
+    };
+    giveBody("FoxRight");
+    giveBody("FoxFar");
+    Fox("FoxLeft")->SetCurState(State::Escape);
+    Frames(3);
+    EXPECT_FALSE(Combat().HavePursuitedEnemy()) << "a fox without a drawn model is never chased";
+
+    Fox("FoxFar")->SetCurState(State::Escape);
+    Fox("FoxRight")->SetCurState(State::Escape);
+    Frames(3);
+    EXPECT_EQ(Combat().PursuitedEnemy(), Fox("FoxRight")) << "the nearer of the two";
+    EXPECT_EQ(Combat().RecommendedTargetForAttack().Get(), &FoxCombat("FoxRight"));
+
+    // Within the final distance of a fox that stands, the cat's top speed is the fox's: 0.
+    EXPECT_EQ(player->PlayerMovement()->MaxMoveSpeed(), 0);
 }
 
 TEST_F(FightTest, ASleepingCatKeepsOneHealthAndDeathsAreCountedAtTheEnd)

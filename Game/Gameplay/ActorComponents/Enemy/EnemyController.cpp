@@ -1,5 +1,6 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
 
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
@@ -12,6 +13,7 @@ void EnemyController::Describe(Engine::TypeBuilder<EnemyController>& type)
             {State::Pursuit, "Pursuit"}, {State::Die, "Die"}});
     type.Field("myCombat", &EnemyController::myCombat);
     type.Field("enemyModel", &EnemyController::enemyModel);
+    type.Field("myAgent", &EnemyController::myAgent);
     type.Property("CurState", &EnemyController::CurState, &EnemyController::SetCurState);
 }
 
@@ -44,6 +46,13 @@ Engine::Ref<EnemyModel> EnemyController::EnemyModel() const
     if (!enemyModel)
         enemyModel = GetComponentInChildren<::EnemyModel>(true);
     return enemyModel;
+}
+
+Engine::Ref<Engine::NavMeshAgent> EnemyController::MyAgent() const
+{
+    if (!myAgent)
+        myAgent = GetComponent<Engine::NavMeshAgent>();
+    return myAgent;
 }
 
 Engine::Ref<Engine::Transform> EnemyController::ModelTransform() const

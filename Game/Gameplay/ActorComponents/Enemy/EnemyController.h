@@ -9,8 +9,9 @@
 #include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
+class NavMeshAgent;
 class Transform;
-}
+} // namespace Engine
 class EnemyCombat;
 class EnemyCurrentScheme;
 class EnemyModel;
@@ -46,6 +47,8 @@ public:
     Engine::Ref<::EnemyModel> EnemyModel() const;
     /// The model's transform; none without a model.
     Engine::Ref<Engine::Transform> ModelTransform() const;
+    /// Its navigation agent; found on the controller's object when none is set.
+    Engine::Ref<Engine::NavMeshAgent> MyAgent() const;
     /// The spawner's record of this enemy; none before its first spawn.
     const std::shared_ptr<EnemyCurrentScheme>& CurrentScheme() const { return currentScheme; }
 
@@ -56,5 +59,6 @@ private:
     State curState = State::None;
     mutable Engine::Ref<EnemyCombat> myCombat;
     mutable Engine::Ref<::EnemyModel> enemyModel;
+    mutable Engine::Ref<Engine::NavMeshAgent> myAgent;
     std::shared_ptr<EnemyCurrentScheme> currentScheme;
 };
