@@ -213,16 +213,24 @@ TEST_F(FightTest, AHitIsDroppedWhenAnotherFighterKillsTheTargetFirst)
 
 TEST_F(FightTest, AnAttackEndsWhenItsAnimatorIsSwitchedOffOrExchanged)
 {
-    // Switched off mid-attack, as an enemy unspawned by the sleep refresh: the exit reports run.
+    // Switched off after the hit but before the state's end, as an enemy unspawned by the sleep
+    // refresh: the exit reports run, and the reused fighter's next hit lands again.
     int ends = 0;
+    EnemyCombat& fox = FoxCombat("FoxLeft");
     Combat().AttackBox([&] { ++ends; });
-    ASSERT_TRUE(FramesUntil([&] { return Combat().IsAttackAnimationPlaying(); }));
+    ASSERT_TRUE(FramesUntil([&] { return fox.CurHealth() < 100; }));
+    ASSERT_TRUE(Combat().IsAttackAnimationPlaying());
     Animator().Object().SetActive(false);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(Combat().IsAttackAnimationPlaying());
     Animator().Object().SetActive(true);
     Frames(70);
     ASSERT_TRUE(Combat().IsAttackTime()) << "the fighter can attack again once reused";
+    const float before = fox.CurHealth();
+    Combat().AttackBox([&] { ++ends; });
+    ASSERT_TRUE(FramesUntil([&] { return fox.CurHealth() < before; })) << "the hit point is reported again";
+    ASSERT_TRUE(FramesUntil([&] { return Combat().IsAttackTime(); }));
+    EXPECT_EQ(ends, 2);
 
     // Exchanged between the trigger and the state's start, as a kitten that grows up.
     Combat().AttackBox([&] { ++ends; });
@@ -230,7 +238,7 @@ TEST_F(FightTest, AnAttackEndsWhenItsAnimatorIsSwitchedOffOrExchanged)
     Engine::Ref<Engine::Animator> young = player->Model()->animator;
     player->Model()->animator = grown;
     Frames(1);
-    EXPECT_EQ(ends, 2) << "the swap ends the attack even before its animation started";
+    EXPECT_EQ(ends, 3) << "the swap ends the attack even before its animation started";
     player->Model()->animator = young;
 }
 
@@ -567,6 +575,7 @@ TEST_F(FightTest, TheCatWearsItsSkinAndItsGender)
     const Engine::MaterialRef male = CatSkinner::LoadMaterial("Models/Cat/Cat.Simple.Adult.glb#Male");
     const Engine::MaterialRef female = CatSkinner::LoadMaterial("Models/Cat/Cat.Simple.Adult.glb#Female");
     ASSERT_TRUE(male && female && male != female);
+    EXPECT_EQ(body->Mesh(), CatSkinner::LoadMesh("Models/Cat/Cat.Simple.Adult.glb")) << "dressed as it spawned";
     EXPECT_EQ(body->Material(), male);
 
     const Engine::MeshRef mesh = body->Mesh();
