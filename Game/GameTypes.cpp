@@ -11,10 +11,14 @@
 #include "Game/GameStartUp.h"
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
+#include "Game/Gameplay/ActorComponents/ActorSound.h"
 #include "Game/Gameplay/ActorComponents/CatSkinner.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyFieldOfView.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerAchievementController.h"
@@ -37,6 +41,7 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerPlanter.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSound.h"
+#include "Game/Gameplay/ActorComponents/PotentialSpouseSkinner.h"
 #include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
 #include "Game/Gameplay/Animators/DieAnimController.h"
 #include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
@@ -59,6 +64,7 @@
 #include "Game/Gameplay/Spawners/ItemSpawner/ItemSpawner.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
 #include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCatSpawner.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/Categories/CollectionQuestCategory.h"
@@ -402,4 +408,16 @@ void RegisterGameTypes()
     Engine::TypeOf<EnemyFood>();
     Engine::TypeOf<SpawnPoint>();
     Engine::TypeOf<ItemSpawner>();
+    // Combat, stealth, the cat's model and skins, and the actors' sounds
+    Engine::TypeOf<ActorCombat::AttackTriggerInfo>();
+    Engine::TypeOf<PotentialSpouseSkinner>();
+    Engine::TypeOf<ActorSound>();
+    Engine::TypeOf<ActorSound::SoundEffect>();
+    Engine::TypeOf<ActorSound::SoundEffectsVolume>();
+    Engine::TypeOf<ActorSound::SoundEffectVolume>();
+    Engine::TypeOf<PlayerSound::CustomSoundDuration>();
+    Engine::TypeOf<EnemyCombat>();
+    Engine::TypeOf<EnemyModel>();
+    Engine::TypeOf<EnemyFieldOfView>();
+    Engine::TypeOf<EnemySpawner>();
 }

@@ -254,6 +254,9 @@ bool ModelData::Load(const std::string& path, std::string& error)
     nodes.clear();
     meshes.clear();
     skins.clear();
+    materials.clear();
+    for (int i = 0; i < static_cast<int>(file.materials.size()); ++i)
+        materials.push_back({file.materials[static_cast<std::size_t>(i)].name, ReadMaterial(file, i, textures)});
     for (const tinygltf::Mesh& source : file.meshes) {
         ModelMesh mesh {source.name, {}};
         for (const tinygltf::Primitive& primitive : source.primitives) {
@@ -262,7 +265,11 @@ bool ModelData::Load(const std::string& path, std::string& error)
                 error = path + ": mesh \"" + source.name + "\": " + error;
                 return false;
             }
-            mesh.parts.push_back({part, ReadMaterial(file, primitive.material, textures)});
+            // Parts share the file's material objects, so a material found by name is the one drawn.
+            const bool known = primitive.material >= 0 && primitive.material < static_cast<int>(materials.size());
+            mesh.parts.push_back({part,
+                known ? materials[static_cast<std::size_t>(primitive.material)].material
+                      : ReadMaterial(file, primitive.material, textures)});
         }
         meshes.push_back(std::move(mesh));
     }
@@ -329,6 +336,14 @@ int ModelData::FindNode(const std::string& name) const
         if (nodes[i].name == name)
             return static_cast<int>(i);
     return -1;
+}
+
+MaterialRef ModelData::FindMaterial(const std::string& name) const
+{
+    for (const NamedMaterial& material : materials)
+        if (material.name == name)
+            return material.material;
+    return nullptr;
 }
 
 } // namespace Engine

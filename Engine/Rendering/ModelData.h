@@ -44,9 +44,16 @@ struct ModelData {
         std::vector<int> joints;
     };
 
+    /// A material of the file by its name, whether or not a mesh part uses it.
+    struct NamedMaterial {
+        std::string name;
+        MaterialRef material;
+    };
+
     std::vector<Node> nodes;
     std::vector<ModelMesh> meshes;
     std::vector<Skin> skins;
+    std::vector<NamedMaterial> materials; ///< Every material of the file, in file order.
 
     /// Reads a .glb or .gltf file; false with error filled when it cannot be read.
     bool Load(const std::string& path, std::string& error);
@@ -55,6 +62,8 @@ struct ModelData {
     Matrix4x4 NodeToModel(int node) const;
     /// The index of the first node with that name, or -1.
     int FindNode(const std::string& name) const;
+    /// The material of that name, or none.
+    MaterialRef FindMaterial(const std::string& name) const;
 
     /// The change of handedness applied on load, for positions and directions.
     static Vector3 MirrorZ(Vector3 v) { return {v.x, v.y, -v.z}; }

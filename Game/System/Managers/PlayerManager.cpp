@@ -115,6 +115,9 @@ void PlayerManager::Describe(Engine::TypeBuilder<PlayerManager>& type)
     type.Field("minAngleTurnByAttack", &PlayerManager::minAngleTurnByAttack);
     type.Field("maxDistanceToObserving", &PlayerManager::maxDistanceToObserving);
     type.Field("enemyFieldOfViewCount", &PlayerManager::enemyFieldOfViewCount);
+    type.Field("pursuitZoneAngles", &PlayerManager::pursuitZoneAngles);
+    type.Field("escapeZoneAngles", &PlayerManager::escapeZoneAngles);
+    type.Field("invisibility", &PlayerManager::invisibility);
     type.Field("maxAngleToAttack", &PlayerManager::maxAngleToAttack);
     type.Field("maxDistanceToAttack", &PlayerManager::maxDistanceToAttack);
     type.Field("angleWeight", &PlayerManager::angleWeight);
@@ -297,19 +300,18 @@ float PlayerManager::HitPower() const
         skinPercent = skins.AlienHitPowerBonus();
         break;
     case Skin::Bombay:
-        if (invisible)
+        if (invisibility.IsActive())
             skinPercent = skins.BombayStealthHitPowerBonus();
         break;
     default:
         break;
     }
-    const float skinPart = Percent(skinPercent, base);
-    if (!invisible)
-        return base + skinPart;
-    // Beets count only in stealth.
-    const float beets = static_cast<float>(PlantedCount(static_cast<int>(VegetableManager::VegetableType::Beet)));
-    const float vegetablePart = Percent(VegetableManager::Instance()->BeetHitPowerBonus() * beets, base);
-    return (base + skinPart + vegetablePart) * invisibility->InvisibilityAttackPowerMulty();
+    if (invisibility.IsActive()) {
+        const float beets = static_cast<float>(PlantedCount(static_cast<int>(VegetableManager::VegetableType::Beet)));
+        const float vegetablePart = Percent(VegetableManager::Instance()->BeetHitPowerBonus() * beets, base);
+        return (base + Percent(skinPercent, base) + vegetablePart) * invisibility.InvisibilityAttackPowerMulty();
+    }
+    return base + Percent(skinPercent, base);
 }
 
 float PlayerManager::EatingDuration() const

@@ -91,8 +91,7 @@ public:
     int EnemyFieldOfViewCount() const { return enemyFieldOfViewCount; }
     const PlayerCombat::AggressionZoneAngles& PursuitZoneAngles() const { return pursuitZoneAngles; }
     const PlayerCombat::AggressionZoneAngles& EscapeZoneAngles() const { return escapeZoneAngles; }
-    /// The player's one stealth ability, shared by every reader.
-    const std::shared_ptr<PlayerCombat::InvisibilityAbility>& Invisibility() const { return invisibility; }
+    PlayerCombat::InvisibilityAbility& Invisibility() { return invisibility; }
     float MaxAngleToAttack() const { return maxAngleToAttack; }
     float MaxDistanceToAttack() const { return maxDistanceToAttack; }
     float AngleWeight() const { return angleWeight; }
@@ -234,6 +233,9 @@ private:
     float minAngleTurnByAttack = 30;
     float maxDistanceToObserving = 40;
     int enemyFieldOfViewCount = 2;
+    PlayerCombat::AggressionZoneAngles pursuitZoneAngles;
+    PlayerCombat::AggressionZoneAngles escapeZoneAngles;
+    PlayerCombat::InvisibilityAbility invisibility; ///< The cat's one stealth ability; not saved.
     float maxAngleToAttack = 0;
     float maxDistanceToAttack = 0;
     float angleWeight = 0;

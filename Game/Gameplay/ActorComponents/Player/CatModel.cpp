@@ -2,7 +2,8 @@
 
 void CatModel::Describe(Engine::TypeBuilder<CatModel>& type)
 {
-    type.Field("animator", &CatModel::animator);
     type.Field("pickSlot", &CatModel::pickSlot);
     type.Field("mouthDrinkPos", &CatModel::mouthDrinkPos);
+    type.Field("animator", &CatModel::animator);
+    type.Property("StartModelScale", &CatModel::StartModelScale, nullptr);
 }

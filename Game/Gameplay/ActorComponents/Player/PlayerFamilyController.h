@@ -31,4 +31,8 @@ public:
     void Sleep() { }
     /// Wakes every member.
     void AwakeFamily() { }
+    /// Sends every member into stealth with the cat.
+    void Invisibility() { }
+    /// Brings every member out of stealth.
+    void CancelInvisibility() { }
 };

@@ -7,6 +7,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Math/MathUtils.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshObstacle.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
@@ -92,7 +93,17 @@ float PlayerMovement::MaxMoveSpeed() const
             smallest = std::min(smallest, tag->SlowingPart());
         speed *= 1 - smallest;
     }
-    // The limit near a pursued enemy comes with the pursuit itself, which no fighter offers yet.
+    // Near a pursued enemy the cat slows to the enemy's own speed, so it does not overrun it.
+    if (Engine::Ref<EnemyController> pursued = playerCombat ? playerCombat->PursuitedEnemy() : nullptr) {
+        const float distance = (pursued->ModelPosition() - Transform().Position()).Magnitude();
+        if (distance <= tuning.SpeedLimitStartingDistance()) {
+            Engine::Ref<Engine::NavMeshAgent> agent = pursued->MyAgent();
+            const float enemySpeed = agent ? agent->Velocity().Magnitude() : 0.0f;
+            const float part = Engine::Clamp01((distance - tuning.SpeedLimitFinalDistance())
+                / (tuning.SpeedLimitStartingDistance() - tuning.SpeedLimitFinalDistance()));
+            speed = enemySpeed + part * (speed - enemySpeed);
+        }
+    }
     return Engine::Clamp(speed, -tuning.MovementLimit(), tuning.MovementLimit());
 }
 

@@ -1,44 +1,34 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
-#include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
-#include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Kestrum/Other/Singleton.h"
 
-/// Keeps the enemy population: its archetypes, every living enemy and when the first population
-/// stands.
+class EnemyController;
+class EnemyModel;
+
+/// The scene's enemies: those placed in the world, and the news of each placing and return.
 class EnemySpawner final : public Singleton<EnemySpawner> {
 public:
-    /// The pooled logic half of an enemy.
-    struct EnemyLogic {
-        Engine::Ref<EnemyController> controller;
-        std::shared_ptr<EnemyCurrentScheme> currentScheme;
-    };
-    /// One spawned enemy.
     struct EnemyInstance {
-        EnemyLogic logic;
-        Engine::Ref<Engine::Behaviour> model;
+        struct Logic {
+            Engine::Ref<EnemyController> controller;
+        };
+        Logic logic;
+        Engine::Ref<EnemyModel> model;
     };
 
     static void Describe(Engine::TypeBuilder<EnemySpawner>&) { }
 
-    /// Raised once, when the initial population stands.
-    Engine::Event<> initializeSpawnCompletedEvent;
+    /// An enemy was placed in the world.
+    static inline Engine::Event<Engine::Ref<EnemyController>> spawnEvent;
+    /// An enemy went back to the pool.
+    static inline Engine::Event<Engine::Ref<EnemyController>> unspawnEvent;
 
-    const std::vector<Engine::Ref<EnemyArchetype>>& Archetypes() const { return enemyArchetypes; }
-    /// Every living enemy of every variant, in spawn order.
-    const std::vector<EnemyInstance>& SpawnedEnemies() const { return spawnedEnemies; }
-    bool InitializeSpawnCompleted() const { return initializeSpawnCompleted; }
-
-private:
-    void OnInit() override { }
-
-    std::vector<Engine::Ref<EnemyArchetype>> enemyArchetypes;
     std::vector<EnemyInstance> spawnedEnemies;
-    bool initializeSpawnCompleted = false;
+
+protected:
+    void OnInit() override { }
 };

@@ -6,10 +6,13 @@
 #include "Engine/Audio/AudioSubsystem.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Find.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Other/MusicController.h"
 #include "Game/System/SceneController.h"
 #include "Tests/Game/System/Config/ConfigFixture.h"
@@ -87,6 +90,8 @@ protected:
 
     Engine::Ref<PlayerCombat> SpawnCat()
     {
+        // The stealth ability and the cat's health live in the player's tuning.
+        Engine::Object::Create("PlayerManager")->AddComponent<PlayerManager>();
         Engine::TypeOf<PlayerBrain>();
         Engine::TypeOf<PlayerCombat>();
         LoadScene("Game", R"({"name": "Game", "buildIndex": 1, "objects": [{"name": "Cat",
@@ -95,6 +100,7 @@ protected:
         const Engine::Ref<PlayerBrain> brain = Engine::FindObjectOfType<PlayerBrain>();
         brain->Initialize();
         PlayerSpawner::SetPlayerInstance(brain);
+        Engine::FindObjectOfType<PlayerCombat>()->Initialize();
         return Engine::FindObjectOfType<PlayerCombat>();
     }
 
@@ -149,10 +155,16 @@ TEST_F(MusicTest, CombatHalvesAMainThemeAndKeepsTheForestTheme)
     EnterGame();
     Frames(90);
     const auto combat = SpawnCat();
-    combat->SetInCombat(true);
+    // A spawned enemy that attacks puts the cat in a fight.
+    const auto enemy = Engine::Object::Create("Fox")->AddComponent<EnemyController>();
+    enemy->Object().AddComponent<EnemyCombat>();
+    enemy->SetCurState(EnemyController::State::Patrol);
+    EnemySpawner::spawnEvent.Raise(enemy);
+    enemy->SetCurState(EnemyController::State::Attack);
+    ASSERT_TRUE(combat->InCombat());
     Frames(60);
     EXPECT_EQ(Game().Volume(), GameHoldsForest() ? 1.0f : 0.5f);
-    combat->SetInCombat(false);
+    enemy->SetCurState(EnemyController::State::Patrol);
     Frames(60);
     EXPECT_EQ(Game().Volume(), 1);
 }
@@ -163,7 +175,8 @@ TEST_F(MusicTest, StealthThemeFollowsTheNearestActiveEnemy)
     EnterGame();
     Frames(90);
     const auto combat = SpawnCat();
-    combat->SwitchInvisibility(true);
+    combat->SwitchInvisibility();
+    ASSERT_TRUE(combat->IsInvisibilityActive());
     const auto enemy = Engine::Object::Create("Fox")->AddComponent<EnemyController>();
     const auto far = Engine::Object::Create("FarFox")->AddComponent<EnemyController>();
     far->Transform().SetPosition({0, 0, 5});
