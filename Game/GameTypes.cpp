@@ -10,7 +10,10 @@
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
 #include "Game/Gameplay/ActorComponents/CatSkinner.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyProcessingSwitch.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerAchievementController.h"
@@ -36,12 +39,21 @@
 #include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
 #include "Game/Gameplay/Animators/DieAnimController.h"
 #include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
+#include "Game/Gameplay/Spawners/Enemy/BossAssistantSpawnPoint.h"
+#include "Game/Gameplay/Spawners/Enemy/BossSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyArchetypeReference.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemySpawnPoint.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestCategorySaveData.h"
+#include "Game/Gameplay/World/HabitatArea.h"
+#include "Game/Gameplay/World/PatrolZone.h"
+#include "Game/Gameplay/World/Zone.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -224,4 +236,22 @@ void RegisterGameTypes()
     // Gameplay/Spawners/PlayerSpawner
     Engine::TypeOf<PlayerSpawner>();
     Engine::TypeOf<PlayerSpawnPoint>();
+    // Enemies: their places, markers, spawner, models and logic
+    Engine::TypeOf<Zone>();
+    Engine::TypeOf<PatrolZone>();
+    Engine::TypeOf<HabitatArea>();
+    Engine::TypeOf<EnemyHabitatArea>();
+    Engine::TypeOf<EnemyArchetypeReference>();
+    Engine::TypeOf<EnemySpawnPoint>();
+    Engine::TypeOf<BossSpawnPoint>();
+    Engine::TypeOf<BossAssistantSpawnPoint>();
+    Engine::TypeOf<EnemySpawner::EnemyMatrixElement>();
+    Engine::TypeOf<EnemySpawner::PriorityMaxtrixPBI>();
+    Engine::TypeOf<EnemySpawner::ArchetypeAllies>();
+    Engine::TypeOf<EnemySpawner::EnemyInstance>();
+    Engine::TypeOf<EnemySpawner::GlobalEnemyParamsType>();
+    Engine::TypeOf<EnemySpawner>();
+    Engine::TypeOf<EnemyModel>();
+    Engine::TypeOf<EnemyProcessingSwitch>();
+    Engine::TypeOf<EnemyCombat>();
 }

@@ -254,6 +254,9 @@ bool ModelData::Load(const std::string& path, std::string& error)
     nodes.clear();
     meshes.clear();
     skins.clear();
+    materials.clear();
+    for (std::size_t i = 0; i < file.materials.size(); ++i)
+        materials.emplace_back(file.materials[i].name, ReadMaterial(file, static_cast<int>(i), textures));
     for (const tinygltf::Mesh& source : file.meshes) {
         ModelMesh mesh {source.name, {}};
         for (const tinygltf::Primitive& primitive : source.primitives) {
@@ -321,6 +324,14 @@ Matrix4x4 ModelData::NodeToModel(int index) const
         index = node.parent;
     }
     return result;
+}
+
+MaterialRef ModelData::FindMaterial(const std::string& name) const
+{
+    for (const auto& [materialName, material] : materials)
+        if (materialName == name)
+            return material;
+    return nullptr;
 }
 
 int ModelData::FindNode(const std::string& name) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Rendering/Material.h"
@@ -47,6 +48,8 @@ struct ModelData {
     std::vector<Node> nodes;
     std::vector<ModelMesh> meshes;
     std::vector<Skin> skins;
+    /// Every material of the file by name, in file order, the ones no mesh names included.
+    std::vector<std::pair<std::string, MaterialRef>> materials;
 
     /// Reads a .glb or .gltf file; false with error filled when it cannot be read.
     bool Load(const std::string& path, std::string& error);
@@ -55,6 +58,8 @@ struct ModelData {
     Matrix4x4 NodeToModel(int node) const;
     /// The index of the first node with that name, or -1.
     int FindNode(const std::string& name) const;
+    /// The material of that name, or none.
+    MaterialRef FindMaterial(const std::string& name) const;
 
     /// The change of handedness applied on load, for positions and directions.
     static Vector3 MirrorZ(Vector3 v) { return {v.x, v.y, -v.z}; }

@@ -22,6 +22,8 @@ public:
     void SetInCombat(bool value) { inCombat = value; }
     float LargerZoneInfluencePart() const { return 0; }
     bool IsInvisibilityActive() const { return invisibilityActive; }
+    /// Enemies cannot hear the cat while its stealth is on.
+    bool IsHearable() const { return !invisibilityActive; }
     void SwitchInvisibility() { SwitchInvisibility(!invisibilityActive); }
     void SwitchInvisibility(bool state) { invisibilityActive = state; }
     bool HavePursuitedEnemy() const { return false; }

@@ -11,6 +11,8 @@
 class PlayerSleepController final : public Engine::Behaviour, public IInitializablePlayerComponent {
 public:
     /// The end of a wake-up: the skippable advert countdown may start at the first one.
+    /// Once a sleep, when the cat has fallen asleep.
+    static inline Engine::Event<> sleepEvent;
     static inline Engine::Event<> awakeEndEvent;
 
     static void Describe(Engine::TypeBuilder<PlayerSleepController>&) { }
