@@ -102,12 +102,6 @@ void EnemyController::Init()
     creationEvent(*this);
 }
 
-void EnemyController::OnDestroy()
-{
-    Unsubscribe();
-    PlayerSpawner::spawnPlayerEvent.Remove(this);
-}
-
 void EnemyController::Spawn(Engine::Vector3 spawnPos, bool teleportToHabitat, SpawnHandler unspawnCallback_)
 {
     Init();

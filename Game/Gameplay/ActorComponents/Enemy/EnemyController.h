@@ -173,7 +173,6 @@ private:
 
     void OnCreate() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
     void Init();
     void ChangeState(State newState, Engine::Routine* routine);

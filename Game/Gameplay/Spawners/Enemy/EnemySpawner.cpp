@@ -177,13 +177,6 @@ void EnemySpawner::Describe(Engine::TypeBuilder<EnemySpawner>& type)
     type.Operation("InitializeSpawn", &EnemySpawner::InitializeSpawn);
 }
 
-EnemySpawner::~EnemySpawner()
-{
-    PlayerSpawner::spawnPlayerEvent.Remove(this);
-    PlayerSleepController::sleepEvent.Remove(this);
-    PlayerManager::levelChangeEvent.Remove(this);
-}
-
 const EnemySpawner::GlobalEnemyParamsType& EnemySpawner::GlobalParamsOrDefaults()
 {
     static const GlobalEnemyParamsType defaults;

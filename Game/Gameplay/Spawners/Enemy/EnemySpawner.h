@@ -114,8 +114,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<EnemySpawner>& type);
 
-    ~EnemySpawner() override;
-
     const GlobalEnemyParamsType& GlobalEnemyParams() const { return globalEnemyParams; }
     /// The scene spawner's tuning; the code defaults when there is no spawner.
     static const GlobalEnemyParamsType& GlobalParamsOrDefaults();
