@@ -70,21 +70,15 @@ public:
     /// Removes every subscription of subscriber.
     void Remove(const Subscriber* subscriber)
     {
-        for (auto& entry : entries)
-            if (entry->removedAt == 0 && entry->subscriber == subscriber)
-                MarkRemoved(*entry);
+        RemoveWhere([subscriber](const Entry& entry) { return entry.subscriber == subscriber; });
     }
     void Remove(EventConnection connection)
     {
-        for (auto& entry : entries)
-            if (entry->removedAt == 0 && entry->id == connection.id)
-                MarkRemoved(*entry);
+        RemoveWhere([connection](const Entry& entry) { return entry.id == connection.id; });
     }
     void Clear()
     {
-        for (auto& entry : entries)
-            if (entry->removedAt == 0)
-                MarkRemoved(*entry);
+        RemoveWhere([](const Entry&) { return true; });
     }
 
     /// True when some handler with a live subscriber is subscribed.
@@ -155,6 +149,22 @@ private:
             Sweep();
         entries.push_back(std::move(entry));
         return {lastId};
+    }
+
+    /// Marks every match first and sweeps once, so that no sweep runs under the loop.
+    template<class Match> void RemoveWhere(const Match& match)
+    {
+        bool removed = false;
+        for (auto& entry : entries)
+            if (entry->removedAt == 0 && match(*entry)) {
+                entry->removedAt = ++version;
+                removed = true;
+            }
+        if (!removed)
+            return;
+        sweepNeeded = true;
+        if (depth == 0)
+            Sweep();
     }
 
     void MarkRemoved(Entry& entry)

@@ -198,8 +198,8 @@ Engine::Routine EnemyController::Patrol()
 
         float stopping = 0;
         const Engine::Ref<::EnemyProcessingSwitch> processing = EnemyProcessingSwitch();
-        if (!guards && HasPath(*myAgent) && enemyHabitatArea && enemyHabitatArea->Inhabitants.size() >= 2 && processing
-            && processing->OnProcessingDistance()) {
+        if (!guards && HasPath(*myAgent) && enemyHabitatArea && enemyHabitatArea->Inhabitants.size() >= 2
+            && (!processing || processing->OnProcessingDistance())) {
             const Engine::Vector3 destination = myAgent->Destination();
             for (const Engine::Ref<EnemyController>& other : enemyHabitatArea->Inhabitants) {
                 if (other.Get() == this || !other->myAgent)
@@ -259,7 +259,7 @@ Engine::Routine EnemyController::Patrol()
             } else if (stoppedByAlly) {
                 co_await Engine::NextFrame();
             } else {
-                if (processing && processing->OnNavAgentMoveModeDistance())
+                if (!processing || processing->OnNavAgentMoveModeDistance())
                     ChangeMovementSpeed(NearWalkSpeed(nextPosition));
                 co_await Engine::WaitSeconds(tick);
             }
