@@ -12,6 +12,7 @@
 #include "Game/Gameplay/ActorComponents/CatSkinner.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyFieldOfView.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyProcessingSwitch.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
@@ -254,4 +255,5 @@ void RegisterGameTypes()
     Engine::TypeOf<EnemyModel>();
     Engine::TypeOf<EnemyProcessingSwitch>();
     Engine::TypeOf<EnemyCombat>();
+    Engine::TypeOf<EnemyFieldOfView>();
 }
