@@ -303,8 +303,6 @@ void EnemyController::ChangeState(State newState, Engine::Routine* routine)
 
 void EnemyController::Subscribe()
 {
-    if (myCombat)
-        myCombat->changeLifeStateEvent.Add(this, &EnemyController::OnCombatLifeState);
     if (const Engine::Ref<::EnemyProcessingSwitch> processing = EnemyProcessingSwitch())
         processing->switchMoveModeEvent.Add(this, &EnemyController::OnSwitchMoveModeState);
     ProcessingSwitch::switchEvent.Add(this, &EnemyController::OnProcessingSwitch);
@@ -314,8 +312,6 @@ void EnemyController::Subscribe()
 
 void EnemyController::Unsubscribe()
 {
-    if (myCombat)
-        myCombat->changeLifeStateEvent.Remove(this);
     if (enemyModel)
         if (const Engine::Ref<::EnemyProcessingSwitch> processing = EnemyProcessingSwitch())
             processing->switchMoveModeEvent.Remove(this);
@@ -324,13 +320,6 @@ void EnemyController::Unsubscribe()
         currentScheme->correctZoneEvent.Remove(this);
         currentScheme->correctLevelEvent.Remove(this);
     }
-}
-
-void EnemyController::OnCombatLifeState(ActorCombat::LifeState state)
-{
-    // Dying and the death's end are the combat's to handle; the enemy only stops walking.
-    if (state != ActorCombat::LifeState::Alive)
-        ChangeState(State::Die);
 }
 
 void EnemyController::ComputeLevelValues()

@@ -189,7 +189,6 @@ private:
     void OnSchemeLevelCorrect();
     void OnSwitchMoveModeState(bool isNavAgentMode);
     void OnProcessingSwitch(ProcessingSwitch& processingSwitch);
-    void OnCombatLifeState(ActorCombat::LifeState state);
     float NearWalkSpeed(Engine::Vector3 target) const;
     void UpdateAnimation(float deltaTime);
     void UpdateNearMovement(float deltaTime);
