@@ -9,6 +9,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
@@ -308,4 +309,27 @@ TEST_F(EnemyFixture, AnEnemySpawnedBeforeTheCatWaitsAndMeasuresItsReachWhenTheCa
     mouse->Unspawn();
     PlayerSpawner::spawnPlayerEvent();
     EXPECT_EQ(mouse->CurState(), EnemyController::State::None);
+}
+
+TEST_F(EnemyFixture, ASleepRefillsOrdinaryEnemiesAndKeepsALivingBoss)
+{
+    Start();
+    const Engine::Ref<EnemyController> boss = Living("Fox", Type::Boss)[0];
+    Living("Mouse", Type::Simple)[0]->Unspawn();
+    Living("Fox", Type::Simple)[0]->Unspawn();
+    Player().isSleeping = true;
+    PlayerSleepController::sleepEvent();
+    EXPECT_EQ(Living("Fox", Type::Simple).size(), 3u);
+    EXPECT_EQ(Living("Mouse", Type::Simple).size(), 1u);
+    ASSERT_EQ(Living("Fox", Type::Boss).size(), 1u);
+    EXPECT_EQ(Living("Fox", Type::Boss)[0], boss);
+
+    // With the boss gone, the next sleep brings the next one of the rotation.
+    boss->Unspawn();
+    Enemies().killedBosses = 1;
+    PlayerSleepController::sleepEvent();
+    EXPECT_TRUE(Living("Fox", Type::Boss).empty());
+    EXPECT_EQ(Living("Mouse", Type::Boss).size(), 1u);
+    ASSERT_EQ(Enemies().saveSchemes.size(), 1u);
+    EXPECT_EQ(Enemies().saveSchemes[0]->schemeName, "MouseBoss");
 }

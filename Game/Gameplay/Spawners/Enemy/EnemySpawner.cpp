@@ -284,7 +284,8 @@ void EnemySpawner::InitializeSpawn()
         }
     } else if (PlayerManager::Instance() && PlayerManager::Instance()->isSleeping) {
         if (!spawnedBoss) {
-            SpawnEnemy(CreateScheme(EnemyScheme::SchemeType::Boss), true);
+            if (const std::shared_ptr<EnemyCurrentScheme> boss = CreateScheme(EnemyScheme::SchemeType::Boss))
+                SpawnEnemy(boss, true);
             const std::vector<EnemyInstance> assistants = bossAssistantsSchemes;
             for (const EnemyInstance& assistant : assistants)
                 assistant.logic.controller->Unspawn();
