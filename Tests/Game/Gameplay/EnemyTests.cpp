@@ -333,3 +333,18 @@ TEST_F(EnemyFixture, ASleepRefillsOrdinaryEnemiesAndKeepsALivingBoss)
     ASSERT_EQ(Enemies().saveSchemes.size(), 1u);
     EXPECT_EQ(Enemies().saveSchemes[0]->schemeName, "MouseBoss");
 }
+
+TEST_F(EnemyFixture, APushedBossWalksBackToItsMarkerAndFacesItsWay)
+{
+    Start();
+    const Engine::Ref<EnemyController> boss = Living("Fox", Type::Boss)[0];
+    Cat().SetPosition({100, 0, 100});
+    Frames(120);
+    const Vector3 marker = boss->ModelPosition();
+    EXPECT_LT(Vector3::Distance(marker, {-100, 0, -100}), 1);
+    boss->NavAgent()->Warp({-85, 0, -100});
+    // It notices at the next check (every 5 s), walks back, and at the check after that turns round.
+    Frames(20 * 60);
+    EXPECT_LT(Vector3::Distance(boss->ModelPosition(), marker), 1.5f);
+    EXPECT_GT(Vector3::Dot(boss->ModelTransform()->Forward(), Vector3::Right()), 0.98f);
+}
