@@ -55,6 +55,7 @@
 #include "Game/Gameplay/World/HabitatArea.h"
 #include "Game/Gameplay/World/PatrolZone.h"
 #include "Game/Gameplay/World/Zone.h"
+#include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
 #include "Game/Kestrum/Graphics/Effects/Rotator_XYZ.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -62,6 +63,7 @@
 #include "Game/Kestrum/Other/SelfDestroy.h"
 #include "Game/Kestrum/Other/TextureScroll.h"
 #include "Game/Kestrum/Other/TriggerEvents.h"
+#include "Game/Kestrum/Tools/DebugSnapshot/DebugSnapshot.h"
 #include "Game/Kestrum/Tools/Timer.h"
 #include "Game/Kestrum/UI/Bar.h"
 #include "Game/Kestrum/UI/InputRect.h"
@@ -256,4 +258,12 @@ void RegisterGameTypes()
     Engine::TypeOf<EnemyProcessingSwitch>();
     Engine::TypeOf<EnemyCombat>();
     Engine::TypeOf<EnemyFieldOfView>();
+    // Kestrum/Debug and Kestrum/Tools: the developers' shapes, frame rate and snapshots
+    Engine::TypeOf<DG_Box>();
+    Engine::TypeOf<DG_Mesh>();
+    Engine::TypeOf<DG_Raycast>();
+    Engine::TypeOf<DG_Sphere>();
+    Engine::TypeOf<DG_FPS>();
+    Engine::TypeOf<Kestrum::Tools::DebugSnapshot::HierarchyNode>();
+    Engine::TypeOf<Kestrum::Tools::DebugSnapshotData>();
 }

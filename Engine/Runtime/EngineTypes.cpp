@@ -11,6 +11,7 @@
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/MeshCollider.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/SceneryCollider.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Physics/TerrainCollider.h"
 #include "Engine/Rendering/Camera.h"
@@ -41,6 +42,7 @@ void RegisterEngineTypes()
     TypeOf<Rigidbody>();
     TypeOf<SphereCollider>();
     TypeOf<TerrainCollider>();
+    TypeOf<SceneryCollider>();
     TypeOf<Camera>();
     TypeOf<Light>();
     TypeOf<Model>();

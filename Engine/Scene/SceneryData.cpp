@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr char magic[4] = {'M', 'P', 'S', 'C'};
-constexpr std::uint32_t version = 1;
+constexpr std::uint32_t version = 2;
 constexpr int largestSide = 4096;
 
 void Put(std::vector<unsigned char>& out, const void* value)
@@ -67,6 +67,9 @@ std::vector<unsigned char> SceneryData::Encode() const
         Put(out, &length);
         out.insert(out.end(), kind.model.begin(), kind.model.end());
         Put(out, &kind.viewDistance);
+        Put(out, &kind.solid.x);
+        Put(out, &kind.solid.y);
+        Put(out, &kind.solid.z);
     }
     for (const auto& cell : cells) {
         const auto count = static_cast<std::uint32_t>(cell.size());
@@ -81,6 +84,24 @@ std::vector<unsigned char> SceneryData::Encode() const
         }
     }
     return out;
+}
+
+bool SceneryData::SolidCorners(const Instance& copy, std::array<Vector3, 8>& corners) const
+{
+    const Vector3 solid = kinds.at(copy.kind).solid;
+    if (!(solid.x > 0) || !(solid.z > 0) || !(solid.y > 0))
+        return false;
+    const float halfX = solid.x * copy.scale, halfZ = solid.z * copy.scale;
+    const float a = copy.yaw * 3.14159265f / 180.0f;
+    const Vector3 ax(std::cos(a), 0, -std::sin(a)), az(std::sin(a), 0, std::cos(a));
+    const Vector3 floor = copy.position - Vector3(0, 1, 0), up(0, solid.y * copy.scale + 1, 0);
+    corners[0] = floor - ax * halfX - az * halfZ;
+    corners[1] = floor - ax * halfX + az * halfZ;
+    corners[2] = floor + ax * halfX + az * halfZ;
+    corners[3] = floor + ax * halfX - az * halfZ;
+    for (int i = 0; i < 4; ++i)
+        corners[static_cast<std::size_t>(i) + 4] = corners[static_cast<std::size_t>(i)] + up;
+    return true;
 }
 
 bool SceneryData::Read(const std::filesystem::path& path, SceneryData& out, std::string& error)
@@ -114,7 +135,8 @@ bool SceneryData::Read(const std::filesystem::path& path, SceneryData& out, std:
     data.kinds.resize(static_cast<std::size_t>(kindCount));
     for (Kind& kind : data.kinds) {
         std::uint32_t length = 0;
-        if (!reader.Take(length) || !reader.Take(kind.model, length) || !reader.Take(kind.viewDistance))
+        if (!reader.Take(length) || !reader.Take(kind.model, length) || !reader.Take(kind.viewDistance)
+            || !reader.Take(kind.solid.x) || !reader.Take(kind.solid.y) || !reader.Take(kind.solid.z))
             return fail("a kind is cut short");
     }
     data.cells.resize(static_cast<std::size_t>(x) * static_cast<std::size_t>(z));

@@ -135,7 +135,10 @@ void Baker::PlanCoatMaterials(const std::shared_ptr<const CreatureRecipe>& recip
 std::vector<BakeJob> Baker::Plan(std::vector<std::string>& errors) const
 {
     std::vector<BakeJob> jobs;
-    for (const fs::path& file : RecipeFiles(assets / "Models")) {
+    std::vector<fs::path> files = RecipeFiles(assets / "Models");
+    for (const fs::path& file : RecipeFiles(assets / "Sprites"))
+        files.push_back(file);
+    for (const fs::path& file : files) {
         try {
             const Recipe recipe = Recipe::Load(file);
             const std::string kind = recipe.Root()["kind"].String();
@@ -145,6 +148,8 @@ std::vector<BakeJob> Baker::Plan(std::vector<std::string>& errors) const
                 PlanProps(file, jobs);
             else if (kind == "map")
                 PlanMap(recipe, file, jobs);
+            else if (kind == "icons")
+                PlanIcons(recipe, file, jobs);
             else
                 recipe.Root()["kind"].Fail("unknown kind \"" + kind + "\"");
         } catch (const std::exception& error) {

@@ -46,6 +46,7 @@ private:
         const std::vector<std::filesystem::path>& inputs, std::vector<BakeJob>& jobs) const;
     void PlanProps(const std::filesystem::path& file, std::vector<BakeJob>& jobs) const;
     void PlanMap(const Recipe& recipe, const std::filesystem::path& file, std::vector<BakeJob>& jobs) const;
+    void PlanIcons(const Recipe& recipe, const std::filesystem::path& file, std::vector<BakeJob>& jobs) const;
 
     std::filesystem::path assets;
     std::filesystem::path output;

@@ -1,5 +1,7 @@
 #include "Tools/Bake/Image.h"
 
+// Kept private to this file, so that the engine's own copy can link beside it.
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>
@@ -86,6 +88,34 @@ Image Image::Halved() const
                 half.pixels[(static_cast<size_t>(y) * half.width + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
             }
     return half;
+}
+
+Image Image::HalvedByCoverage() const
+{
+    Image half(width / 2, height / 2, Engine::Color(0, 0, 0, 0));
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x) {
+            int alpha = 0, colour[3] = {};
+            for (int k = 0; k < 4; ++k) {
+                const uint8_t* p = &pixels[(static_cast<size_t>(y * 2 + k / 2) * width + x * 2 + k % 2) * 4];
+                alpha += p[3];
+                for (int c = 0; c < 3; ++c)
+                    colour[c] += p[c] * p[3];
+            }
+            uint8_t* out = &half.pixels[(static_cast<size_t>(y) * half.width + x) * 4];
+            for (int c = 0; c < 3 && alpha > 0; ++c)
+                out[c] = static_cast<uint8_t>((colour[c] + alpha / 2) / alpha);
+            out[3] = static_cast<uint8_t>((alpha + 2) / 4);
+        }
+    return half;
+}
+
+std::vector<uint8_t> Image::EncodePngWithAlpha() const
+{
+    std::vector<uint8_t> out;
+    if (!stbi_write_png_to_func(Append, &out, width, height, 4, pixels.data(), width * 4))
+        throw std::runtime_error("PNG encoding failed");
+    return out;
 }
 
 std::vector<uint8_t> Image::EncodePng() const

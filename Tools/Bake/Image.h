@@ -26,9 +26,14 @@ struct Image {
     void Paste(const Image& other, int x, int y);
     /// Halves the size by averaging 2x2 blocks (for smooth edges after drawing large).
     Image Halved() const;
+    /// The same for a picture with transparent parts: colours are averaged by their coverage, so
+    /// edges do not darken toward the transparent background.
+    Image HalvedByCoverage() const;
 
     /// The PNG file's bytes (RGB: alpha is dropped); the same picture always gives the same bytes.
     std::vector<uint8_t> EncodePng() const;
+    /// The PNG file's bytes with the alpha channel.
+    std::vector<uint8_t> EncodePngWithAlpha() const;
 };
 
 /// Writes a file by way of a temporary name, so an interrupted bake never leaves half a file.

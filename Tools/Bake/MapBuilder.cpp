@@ -1,6 +1,7 @@
 #include "Tools/Bake/MapBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -378,9 +379,8 @@ public:
             = std::find_if(props.begin(), props.end(), [&](const PropModel& p) { return p.name == model; });
         if (known == props.end())
             throw std::runtime_error("no scenery model is named \"" + model + "\"");
-        data.kinds.push_back({Path(model), viewDistance});
+        data.kinds.push_back({Path(model), viewDistance, known->solid});
         caps.push_back(cap);
-        models.push_back(&*known);
         return static_cast<uint32_t>(data.kinds.size() - 1);
     }
 
@@ -402,7 +402,6 @@ public:
     const std::vector<PropModel>& props;
     Engine::SceneryData data;
     std::vector<int> caps;
-    std::vector<const PropModel*> models;
 };
 
 void Scatter(SceneryPlan& plan, const ScatterRule& rule, const std::vector<Circle>& clear, uint32_t salt)
@@ -472,26 +471,17 @@ void Place(SceneryPlan& plan, const RecipeNode& root)
         }
 }
 
-/// The blocked space of one copy: an upright box turned by its yaw.
-void AddSolid(Engine::NavMeshGeometry& geometry, const PropModel& model, const Engine::SceneryData::Instance& copy)
+/// The blocked space of one copy: its solid box's top and sides.
+void AddSolid(
+    Engine::NavMeshGeometry& geometry, const Engine::SceneryData& scenery, const Engine::SceneryData::Instance& copy)
 {
-    if (model.solidRadius <= 0)
+    std::array<Vector3, 8> c;
+    if (!scenery.SolidCorners(copy, c))
         return;
-    Vector3 low, high;
-    model.mesh.Extent(low, high);
-    // Long things (fences) block their whole length; round ones a square of the given radius.
-    const float halfX
-        = (high.x - low.x > 4 * model.solidRadius ? (high.x - low.x) * 0.5f : model.solidRadius) * copy.scale;
-    const float halfZ = model.solidRadius * copy.scale;
-    const float a = copy.yaw * pi / 180.0f;
-    const Vector3 ax(std::cos(a), 0, -std::sin(a)), az(std::sin(a), 0, std::cos(a));
-    const Vector3 base = copy.position - Vector3(0, 1, 0), up(0, model.solidHeight * copy.scale + 1, 0);
-    const Vector3 c[4] = {base - ax * halfX - az * halfZ, base - ax * halfX + az * halfZ,
-        base + ax * halfX + az * halfZ, base + ax * halfX - az * halfZ};
-    geometry.AddQuad(c[0] + up, c[1] + up, c[2] + up, c[3] + up);
-    for (int i = 0; i < 4; ++i) {
-        const Vector3 p = c[i], q = c[(i + 1) % 4];
-        geometry.AddQuad(p, p + up, q + up, q);
+    geometry.AddQuad(c[4], c[5], c[6], c[7]);
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t j = (i + 1) % 4;
+        geometry.AddQuad(c[i], c[i + 4], c[j + 4], c[j]);
     }
 }
 
@@ -559,7 +549,7 @@ MapBake MapBuilder::Build(const Recipe& recipe, const std::vector<PropModel>& pr
         }
     for (const auto& cell : bake.scenery.cells)
         for (const auto& copy : cell)
-            AddSolid(bake.navGeometry, *plan.models[copy.kind], copy);
+            AddSolid(bake.navGeometry, bake.scenery, copy);
 
     const RecipeNode nav = root["nav"];
     Engine::NavMeshBuildSettings& s = bake.navSettings;

@@ -1,5 +1,6 @@
 #include "Tools/Bake/PropRecipe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,7 +24,12 @@ struct Placement {
     Vector3 Apply(Vector3 p) const { return turn * p + offset; }
 };
 
-Color Shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, 1}; }
+/// A colour lightened or darkened by a factor; vertex colours stay within 0..1.
+Color Shade(Color c, float factor)
+{
+    const auto channel = [factor](float value) { return std::clamp(value * factor, 0.0f, 1.0f); };
+    return {channel(c.r), channel(c.g), channel(c.b), 1};
+}
 
 void Sphere(PropMesh& mesh, const RecipeNode& part, const Placement& place, Color color, uint32_t seed)
 {
@@ -157,14 +163,32 @@ void AddPart(PropMesh& mesh, const RecipeNode& part, const Placement& place, Col
         part["shape"].Fail("unknown shape \"" + shape + "\"");
 }
 
+/// A `solid` is a square of half width `radius`, stretched to the whole length of a long model such as
+/// a fence, or a rectangle of half sizes `half` [x, z]; both reach `height` above the foot.
+Engine::Vector3 ReadSolid(const RecipeNode& node, const PropMesh& mesh)
+{
+    const float height = node["height"].Number();
+    if (!(height > 0))
+        node["height"].Fail("expected a height above 0");
+    if (node.Has("half")) {
+        const float x = node["half"][0].Number(), z = node["half"][1].Number();
+        if (!(x > 0) || !(z > 0))
+            node["half"].Fail("expected two half sizes above 0");
+        return {x, height, z};
+    }
+    const float radius = node["radius"].Number();
+    if (!(radius > 0))
+        node["radius"].Fail("expected a radius above 0");
+    Engine::Vector3 low, high;
+    mesh.Extent(low, high);
+    const float length = high.x - low.x;
+    return {length > 4 * radius ? length * 0.5f : radius, height, radius};
+}
+
 PropModel ReadModel(const RecipeNode& node, uint32_t seed)
 {
     PropModel model;
     model.name = node["name"].String();
-    if (node.Has("solid")) {
-        model.solidRadius = node["solid"]["radius"].Number();
-        model.solidHeight = node["solid"]["height"].Number();
-    }
     const RecipeNode parts = node["parts"];
     for (size_t i = 0; i < parts.Size(); ++i) {
         const RecipeNode part = parts[i];
@@ -194,6 +218,8 @@ PropModel ReadModel(const RecipeNode& node, uint32_t seed)
                 seed + static_cast<uint32_t>(i * 97 + static_cast<size_t>(k)));
         }
     }
+    if (node.Has("solid"))
+        model.solid = ReadSolid(node["solid"], model.mesh);
     const float occlusion = node.Number("occlusion", 0);
     if (occlusion > 0)
         for (auto& v : model.mesh.vertices) {

@@ -12,8 +12,8 @@ namespace Bake {
 struct PropModel {
     std::string name;
     PropMesh mesh;
-    float solidRadius = 0; ///< Half width of the blocked box at the base, units; 0 blocks nothing.
-    float solidHeight = 0;
+    /// The box it blocks: half width (x), height (y) and half depth (z), units; zero blocks nothing.
+    Engine::Vector3 solid;
 };
 
 /// A "props" recipe: a list of models, each a list of parts. A part is a `sphere` (`at`, `radii`,

@@ -31,6 +31,12 @@ Rasteriser::Rasteriser(int width_, int height_, const View& view_)
     right = Vector3::Cross(view.up, view.forward).Normalized();
 }
 
+Rasteriser::Rasteriser(int width_, int height_, const View& view_, Color background)
+    : Rasteriser(width_, height_, view_)
+{
+    colour = Image(width_, height_, background);
+}
+
 Rasteriser::Projected Rasteriser::Project(Vector3 p) const
 {
     const Vector3 d = p - view.centre;

@@ -28,12 +28,17 @@ struct DrawVertex {
 class Rasteriser {
 public:
     Rasteriser(int width, int height, const View& view);
+    /// The same over a background of one colour (transparent for interface pictures), without ground.
+    Rasteriser(int width, int height, const View& view, Engine::Color background);
 
     /// Ground at y = 0 and the shadow the triangles will cast on it.
     void DrawGround(const std::vector<DrawVertex>& casters);
     /// Three vertices per triangle.
     void DrawModel(const std::vector<DrawVertex>& triangles, const Image& texture);
+    /// The picture at half the drawn size, with the ground's shadow.
     Image Result() const;
+    /// The picture as drawn, at full size and without shadow.
+    const Image& Drawn() const { return colour; }
 
 private:
     struct Projected {

@@ -10,14 +10,18 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/SceneryCollider.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/Scene/SceneryData.h"
 #include "Engine/Scene/World.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -230,4 +234,49 @@ TEST_F(PhysicsScene, QueriesSeeTransformsMovedThisFrameAndFillFixedBuffers)
     Physics::Layers().SetLayerName(8, "Collider");
     EXPECT_EQ(Physics::NameToLayer("Collider"), 8);
     EXPECT_EQ(Physics::NameToLayer("Nope"), -1);
+}
+
+TEST_F(PhysicsScene, SceneryBlocksWithItsSolidBoxesOnly)
+{
+    Ground();
+    SceneryData scenery;
+    scenery.cellsX = scenery.cellsZ = 1;
+    scenery.kinds = {{"Models/Oak.glb", 100, {2, 10, 2}}, {"Models/Tuft.glb", 100, {}}};
+    // A trunk turned by 30 degrees and twice its size at (0, 0, 10); a tuft that blocks nothing.
+    scenery.cells = {{{0, {0, 0, 10}, 30, 2}, {1, {0, 0, 3}, 0, 1}}};
+    Ref<Object> trees = Make("Scenery", {0, 0, 0});
+    Ref<SceneryCollider> solid = trees->AddComponent<SceneryCollider>();
+    solid->SetScenery(scenery);
+    EXPECT_EQ(solid->BoxCount(), 1);
+
+    // Rays from every side meet the trunk's faces, whose winding faces outward; none meets the tuft or
+    // passes above the box's top at 2 x 10.
+    RaycastHit hit;
+    for (const Vector3 direction : {Vector3::Forward(), Vector3::Back(), Vector3::Left(), Vector3::Right()}) {
+        const Vector3 from = Vector3(0, 5, 10) - direction * 20;
+        ASSERT_TRUE(Physics::Raycast(from, direction, hit, 40)) << direction.x << " " << direction.z;
+        EXPECT_EQ(hit.collider->Name(), "Scenery");
+        EXPECT_GT(hit.distance, 20 - 4 * 1.4143f);
+        EXPECT_LT(hit.distance, 20 - 4 + 0.01f);
+        EXPECT_LT(Vector3::Dot(hit.normal, direction), 0);
+    }
+    ASSERT_TRUE(Physics::Raycast({0, 40, 10}, Vector3::Down(), hit, 40));
+    EXPECT_NEAR(hit.point.y, 20, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({0, 21, -20}, Vector3::Forward(), hit, 60));
+
+    // A character walking at the trunk is stopped by it and slides round it, never entering it.
+    Ref<Object> cat = Make("Cat", {0, 0.02f, 0});
+    Ref<CharacterController> controller = cat->AddComponent<CharacterController>();
+    controller->SetCenter({0, 1, 0});
+    Frames(1);
+    const Quaternion toTrunk = Quaternion::Euler(0, -30, 0);
+    float nearest = 1e9f;
+    for (int i = 0; i < 60; ++i) {
+        controller->Move({0, -0.1f, 0.5f});
+        const Vector3 local = toTrunk * (cat->Transform().Position() - Vector3(0, 0, 10));
+        nearest = std::min(nearest, std::max(std::abs(local.x), std::abs(local.z)));
+    }
+    EXPECT_GT(nearest, 4 + 0.5f - 0.05f);
+    EXPECT_LT(nearest, 4 + 0.5f + 0.1f);
+    EXPECT_GT(cat->Transform().Position().z, 14) << "it went round the trunk";
 }

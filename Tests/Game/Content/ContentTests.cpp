@@ -15,6 +15,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Game/GameStartUp.h"
+#include "Game/System/Managers/UIManager.h"
 
 namespace {
 
@@ -102,5 +103,45 @@ TEST(ShippedContent, EverySceneRunsItsFirstFrames)
         }
         for (const std::string& error : game.errors)
             ADD_FAILURE() << scene << ": " << error;
+    }
+}
+
+// Every picture the interface asks the registry for is configured and baked.
+TEST(ShippedContent, EveryRegistryPictureIsBaked)
+{
+    HeadlessGame game;
+    game.application->GetWorld().Scenes().LoadSceneFile("Scenes/Menu.scene.json", -1, false);
+    game.clock.Advance(1.0 / 60);
+    game.application->Frame();
+    const UIManager* registry = UIManager::Instance().Get();
+    ASSERT_NE(registry, nullptr);
+    std::vector<std::pair<std::string, std::string>> asked {{"coin", registry->CoinIcon()},
+        {"small coin", registry->SmallCoinSprite()}, {"clew", registry->ClewIcon()},
+        {"experience", registry->ExperienceIcon()}, {"shovel", registry->ShovelIcon()},
+        {"param zero", registry->ParamZeroSprite()}, {"param fall", registry->ParamFallSprite()},
+        {"water", registry->GetFarmResidentNeedSprite("Water")}};
+    for (const ItemId item : {ItemId::Apple, ItemId::Egg, ItemId::GoodMushroom, ItemId::BadMushroom})
+        asked.emplace_back("item", registry->GetFoodSprite(item));
+    for (const FarmResidentId resident : {FarmResidentId::Farmer, FarmResidentId::Goat, FarmResidentId::Pig})
+        asked.emplace_back("resident", registry->GetFarmResidentSprite(resident));
+    for (const SuperBonus::Id bonus : {SuperBonus::Id::BootsWalkers, SuperBonus::Id::Acorn, SuperBonus::Id::Milk})
+        asked.emplace_back("super bonus", registry->GetSuperBonusSprite(bonus));
+    using Role = FamilyManager::FamilyMemberRole;
+    using Gender = FamilyManager::GenderType;
+    for (const Role role : {Role::FirstStageChild, Role::SecondStageChild, Role::ThirdStageChild, Role::Spouse})
+        for (const Gender gender : {Gender::Male, Gender::Female}) {
+            asked.emplace_back("role", registry->GetRoleSprite(role, gender));
+            if (role != Role::Spouse)
+                asked.emplace_back("child", registry->GetChildSprite(role, gender));
+        }
+    for (int hint = 0; hint <= static_cast<int>(HelpManager::Hint::HelpHintClew); ++hint) {
+        const std::vector<std::string> pictures = registry->GetHelpHintsSprites(static_cast<HelpManager::Hint>(hint));
+        EXPECT_FALSE(pictures.empty()) << "help hint " << hint;
+        for (const std::string& picture : pictures)
+            asked.emplace_back("help hint", picture);
+    }
+    for (const auto& [what, name] : asked) {
+        EXPECT_FALSE(name.empty()) << what;
+        EXPECT_TRUE(std::filesystem::exists(assets / "Sprites" / name)) << what << ": " << name;
     }
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "Engine/Rendering/Bitmap.h"
 #include "Tests/Tools/Bake/GaitCheck.h"
 #include "Tools/Bake/Animator.h"
 #include "Tools/Bake/Baker.h"
@@ -266,6 +267,58 @@ TEST(Baker, BakesTheSameBytesAgainAndSkipsWhatIsUpToDate)
     fs::last_write_time(
         root / "assets/Models/Cat/Cat.recipe.json", fs::file_time_type::clock::now() + std::chrono::seconds(30));
     EXPECT_EQ(baker.Run(2, false).baked, 2);
+    fs::remove_all(root);
+}
+
+TEST(Baker, IconsHaveTransparentCornersAnOutlineAndNameAWrongClip)
+{
+    const fs::path root = fs::temp_directory_path() / ("bake-icons-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "assets/Models/Cat");
+    fs::create_directories(root / "assets/Sprites");
+    std::ofstream(root / "assets/Models/Cat/Cat.recipe.json") << SmallCat().dump(2);
+    nlohmann::json icons = {{"kind", "icons"}, {"folder", "Icons"}, {"size", 64}, {"outline", "#000000"},
+        {"icons",
+            {{{"name", "Kitten"}, {"model", "Models/Cat/Cat.recipe.json"}, {"clip", "Sit"},
+                 {"shapes", {{{"circle", {0.85, 0.85, 0.1}}, {"color", "#ff0000"}}}}},
+                {{"name", "Drop"},
+                    {"shapes", {{{"polygon", {{0.2, 0.2}, {0.8, 0.2}, {0.5, 0.8}}}, {"color", "#0000ff"}}}}}}}};
+    std::ofstream(root / "assets/Sprites/Icons.recipe.json") << icons.dump(2);
+    const BakeResult result = Baker(root / "assets", root / "out", {}).Run(2, false);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+
+    const auto pixels = [&](const char* name) {
+        Engine::Bitmap picture;
+        std::string error;
+        EXPECT_TRUE(picture.Load((root / "out/Sprites/Icons" / name).string(), error)) << error;
+        EXPECT_EQ(picture.Width(), 64);
+        EXPECT_EQ(picture.Height(), 64);
+        return picture.Pixels();
+    };
+    const auto at = [](const std::vector<unsigned char>& p, int x, int y) { return &p[(y * 64 + x) * 4]; };
+    const std::vector<unsigned char> kitten = pixels("Kitten.png"), drop = pixels("Drop.png");
+    ASSERT_EQ(kitten.size(), 64u * 64 * 4);
+    ASSERT_EQ(drop.size(), 64u * 64 * 4);
+    // The corners are clear, the model fills the middle, and the badge sits over it, bottom right.
+    EXPECT_EQ(at(kitten, 0, 0)[3], 0);
+    EXPECT_EQ(at(kitten, 63, 0)[3], 0);
+    EXPECT_EQ(at(kitten, 32, 32)[3], 255);
+    EXPECT_GT(at(kitten, 54, 54)[0], 200);
+    EXPECT_LT(at(kitten, 54, 54)[2], 60);
+    // The drawing keeps its colour inside and is ringed with the outline colour just outside.
+    EXPECT_EQ(at(drop, 32, 25)[2], 255);
+    EXPECT_EQ(at(drop, 32, 25)[3], 255);
+    EXPECT_LT(at(drop, 32, 12)[2], 40);
+    EXPECT_GT(at(drop, 32, 12)[3], 200);
+    EXPECT_EQ(at(drop, 32, 4)[3], 0);
+
+    icons["icons"][0]["clip"] = "Dance";
+    std::ofstream(root / "assets/Sprites/Icons.recipe.json") << icons.dump(2);
+    const BakeResult wrong = Baker(root / "assets", root / "out", {}).Run(1, false);
+    ASSERT_EQ(wrong.errors.size(), 1u);
+    EXPECT_NE(
+        wrong.errors[0].find("Icons.recipe.json: icons[0].clip: the model has no clip \"Dance\""), std::string::npos)
+        << wrong.errors[0];
     fs::remove_all(root);
 }
 
