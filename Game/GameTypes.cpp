@@ -15,10 +15,11 @@
 #include "Game/Gameplay/ActorComponents/CatSkinner.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
-#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
-#include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyFieldOfView.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyProcessingSwitch.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
+#include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerAchievementController.h"
@@ -57,14 +58,18 @@
 #include "Game/Gameplay/Spawners/Coin/CoinGraphic.h"
 #include "Game/Gameplay/Spawners/Coin/CoinSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
+#include "Game/Gameplay/Spawners/Enemy/BossAssistantSpawnPoint.h"
+#include "Game/Gameplay/Spawners/Enemy/BossSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyArchetypeReference.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemySpawnPoint.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/ItemSpawner.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
 #include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCatSpawner.h"
-#include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/Categories/CollectionQuestCategory.h"
@@ -334,6 +339,25 @@ void RegisterGameTypes()
     Engine::TypeOf<HuntingQuest>();
     Engine::TypeOf<HuntingMiniBossQuest>();
     Engine::TypeOf<PlantVegetableQuest>();
+    // Enemies: their places, markers, spawner, models and logic
+    Engine::TypeOf<Zone>();
+    Engine::TypeOf<PatrolZone>();
+    Engine::TypeOf<HabitatArea>();
+    Engine::TypeOf<EnemyHabitatArea>();
+    Engine::TypeOf<EnemyArchetypeReference>();
+    Engine::TypeOf<EnemySpawnPoint>();
+    Engine::TypeOf<BossSpawnPoint>();
+    Engine::TypeOf<BossAssistantSpawnPoint>();
+    Engine::TypeOf<EnemySpawner::EnemyMatrixElement>();
+    Engine::TypeOf<EnemySpawner::PriorityMaxtrixPBI>();
+    Engine::TypeOf<EnemySpawner::ArchetypeAllies>();
+    Engine::TypeOf<EnemySpawner::EnemyInstance>();
+    Engine::TypeOf<EnemySpawner::GlobalEnemyParamsType>();
+    Engine::TypeOf<EnemySpawner>();
+    Engine::TypeOf<EnemyModel>();
+    Engine::TypeOf<EnemyProcessingSwitch>();
+    Engine::TypeOf<EnemyCombat>();
+    Engine::TypeOf<EnemyFieldOfView>();
     // Kestrum/Debug and Kestrum/Tools: the developers' shapes, frame rate and snapshots
     Engine::TypeOf<DG_Box>();
     Engine::TypeOf<DG_Mesh>();
@@ -343,11 +367,7 @@ void RegisterGameTypes()
     Engine::TypeOf<Kestrum::Tools::DebugSnapshot::HierarchyNode>();
     Engine::TypeOf<Kestrum::Tools::DebugSnapshotData>();
     // Gameplay: the world's places
-    Engine::TypeOf<Zone>();
-    Engine::TypeOf<PatrolZone>();
     Engine::TypeOf<DigZone>();
-    Engine::TypeOf<HabitatArea>();
-    Engine::TypeOf<EnemyHabitatArea>();
     Engine::TypeOf<FarmResidentHabitatArea>();
     Engine::TypeOf<SpouseHabitatArea>();
     Engine::TypeOf<PathWaypoint>();
@@ -416,8 +436,4 @@ void RegisterGameTypes()
     Engine::TypeOf<ActorSound::SoundEffectsVolume>();
     Engine::TypeOf<ActorSound::SoundEffectVolume>();
     Engine::TypeOf<PlayerSound::CustomSoundDuration>();
-    Engine::TypeOf<EnemyCombat>();
-    Engine::TypeOf<EnemyModel>();
-    Engine::TypeOf<EnemyFieldOfView>();
-    Engine::TypeOf<EnemySpawner>();
 }

@@ -1,22 +1,20 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Scene/Object.h"
-#include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
 
 void EnemyCombat::Describe(Engine::TypeBuilder<EnemyCombat>& type)
 {
     type.Base<ActorCombat>();
-    type.Field("maxHealth", &EnemyCombat::maxHealth);
-    type.Field("curHealth", &EnemyCombat::curHealth);
-    type.Field("attackPower", &EnemyCombat::attackPower);
-    type.Field("hitFrequency", &EnemyCombat::hitFrequency);
     type.Field("animator", &EnemyCombat::animator);
+    type.Field("numberIdleAnimInCombat", &EnemyCombat::numberIdleAnimInCombat);
+    type.Property("MaxHealth", &EnemyCombat::MaxHealth, nullptr);
 }
 
-Engine::Ref<EnemyModel> EnemyCombat::EnemyModel()
+void EnemyCombat::Configure(float maxHealth_, float attackPower_, float hitFrequency_)
 {
-    if (!enemyModel)
-        enemyModel = GetComponent<::EnemyModel>();
-    return enemyModel;
+    const float share = maxHealth > 0 ? curHealth / maxHealth : 1;
+    maxHealth = maxHealth_;
+    curHealth = share * maxHealth;
+    attackPower = attackPower_;
+    hitFrequency = hitFrequency_;
 }

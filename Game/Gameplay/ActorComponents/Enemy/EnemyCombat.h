@@ -1,32 +1,35 @@
 #pragma once
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Ref.h"
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
 
-class EnemyModel;
+namespace Engine {
+class Animator;
+}
 
-/// An enemy as a fighter: its own health, power and attack interval, and its model's animator.
+/// An enemy as a fighter: health, attack power and attack interval follow its scheme and level.
 class EnemyCombat final : public ActorCombat {
 public:
     static void Describe(Engine::TypeBuilder<EnemyCombat>& type);
 
+    /// New values keep the share of health the enemy has left; a first set-up starts at full health.
+    void Configure(float maxHealth, float attackPower, float hitFrequency);
+
     float MaxHealth() const override { return maxHealth; }
-    float AttackPower() const override { return attackPower * hitFrequency; }
-    float AttackFrequency() const override { return hitFrequency; }
     float CurHealth() const override { return curHealth; }
     void SetCurHealth(float value) override { curHealth = value; }
     Engine::Animator* GetAnimator() const override { return animator.Get(); }
-
-    /// The EnemyModel on the same object, looked up once.
-    Engine::Ref<::EnemyModel> EnemyModel();
-
-    float maxHealth = 100;
-    float curHealth = 100;
-    float attackPower = 1;
-    float hitFrequency = 1;
-    Engine::Ref<Engine::Animator> animator;
+    void SetAnimator(Engine::Ref<Engine::Animator> value) { animator = value; }
+    float AttackPower() const { return attackPower; }
+    float HitFrequency() const { return hitFrequency; }
+    /// The animator's "IdleType" while fighting.
+    int NumberIdleAnimInCombat() const { return numberIdleAnimInCombat; }
 
 private:
-    Engine::Ref<::EnemyModel> enemyModel;
+    Engine::Ref<Engine::Animator> animator;
+    int numberIdleAnimInCombat = 0;
+    float maxHealth = 0;
+    float curHealth = 0;
+    float attackPower = 0;
+    float hitFrequency = 1;
 };

@@ -30,7 +30,9 @@ void EnemyArchetype::Describe(Engine::TypeBuilder<EnemyArchetype>& type)
 
 void EnemyArchetype::InitSchemes()
 {
-    for (const Engine::Ref<EnemyScheme>& scheme : GetComponentsInChildren<EnemyScheme>(true)) {
+    if (simpleScheme)
+        return;
+    for (const Engine::Ref<EnemyScheme>& scheme : GetComponentsInChildren<EnemyScheme>()) {
         Engine::Ref<EnemyScheme>* slot = nullptr;
         switch (scheme->Type()) {
         case EnemyScheme::SchemeType::Simple:
@@ -46,7 +48,7 @@ void EnemyArchetype::InitSchemes()
             slot = &bossAssistantScheme;
             break;
         }
-        if (slot && !*slot)
+        if (slot)
             *slot = scheme;
     }
 }

@@ -39,7 +39,7 @@ public:
     Engine::Ref<EnemyScheme> MiniBossScheme() { return SchemeOf(miniBossScheme); }
     Engine::Ref<EnemyScheme> BossScheme() { return SchemeOf(bossScheme); }
     Engine::Ref<EnemyScheme> BossAssistantScheme() { return SchemeOf(bossAssistantScheme); }
-    /// Fills the four variants from the child schemes, the first of each type.
+    /// Fills the four variants from the child schemes; a later scheme of a type replaces an earlier one.
     void InitSchemes();
 
     std::string name = "Enemy";

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Object.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 
 void EnemyCurrentScheme::Describe(Engine::TypeBuilder<EnemyCurrentScheme>& type)
 {
@@ -14,7 +15,7 @@ void EnemyCurrentScheme::Describe(Engine::TypeBuilder<EnemyCurrentScheme>& type)
 }
 
 EnemyCurrentScheme::EnemyCurrentScheme(
-    Engine::Ref<EnemyArchetype> archetype_, Engine::Ref<EnemyScheme> scheme_, int level_, int zone_)
+    Engine::Ref<EnemyScheme> scheme_, Engine::Ref<EnemyArchetype> archetype_, int level_, int zone_)
     : schemeName(scheme_ ? scheme_->Name() : std::string())
     , archetypeName(archetype_ ? archetype_->name : std::string())
     , level(level_)
@@ -31,8 +32,11 @@ Engine::Ref<EnemyArchetype> EnemyCurrentScheme::Archetype()
     if (archetype && archetype->name == archetypeName)
         return archetype;
     archetype = {};
-    // Archetypes are found in hierarchy order, the order of the spawner's list below its root.
-    for (const Engine::Ref<EnemyArchetype>& candidate : Engine::FindObjectsOfType<EnemyArchetype>(true))
+    // Names are resolved in the spawner's archetype list; without a spawner, in hierarchy order.
+    const Engine::Ref<EnemySpawner> spawner = EnemySpawner::Instance();
+    const std::vector<Engine::Ref<EnemyArchetype>> candidates
+        = spawner ? spawner->Archetypes() : Engine::FindObjectsOfType<EnemyArchetype>(true);
+    for (const Engine::Ref<EnemyArchetype>& candidate : candidates)
         if (candidate->name == archetypeName) {
             archetype = candidate;
             break;

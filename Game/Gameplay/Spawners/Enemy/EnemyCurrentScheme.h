@@ -19,7 +19,7 @@ public:
     static void Describe(Engine::TypeBuilder<EnemyCurrentScheme>& type);
 
     EnemyCurrentScheme() = default;
-    EnemyCurrentScheme(Engine::Ref<EnemyArchetype> archetype, Engine::Ref<EnemyScheme> scheme, int level, int zone);
+    EnemyCurrentScheme(Engine::Ref<EnemyScheme> scheme, Engine::Ref<EnemyArchetype> archetype, int level, int zone);
 
     /// The kind; after a load, the first live archetype whose configured name is archetypeName.
     Engine::Ref<EnemyArchetype> Archetype();

@@ -3,29 +3,31 @@
 #include <vector>
 
 #include "Engine/Core/Ref.h"
-#include "Engine/Scene/Transform.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyArchetypeReference.h"
 #include "Game/Gameplay/Utilities/HabitatArea.h"
 
+class EnemyArchetype;
 class EnemyController;
 
-/// A habitat of wild animals; its zone is the sibling index of its parent.
+/// A habitat of enemies: the kinds allowed to live in it and the zone it belongs to, the sibling
+/// index of its parent.
 class EnemyHabitatArea final : public HabitatArea {
 public:
     static constexpr int notIdentifiedZoneId = -1;
 
-    static void Describe(Engine::TypeBuilder<EnemyHabitatArea>& type) { type.Base<HabitatArea>(); }
+    static void Describe(Engine::TypeBuilder<EnemyHabitatArea>& type);
 
-    /// The index of the habitat's parent among its siblings, taken on first use.
-    int ZoneId()
-    {
-        if (zoneId == notIdentifiedZoneId && Transform().Parent())
-            zoneId = Transform().Parent()->SiblingIndex();
-        return zoneId;
-    }
+    /// The allowed kinds, resolved once.
+    const std::vector<Engine::Ref<EnemyArchetype>>& Archetypes();
+    bool Allows(const Engine::Ref<EnemyArchetype>& archetype);
+    /// The parent's sibling index, taken on first use and kept.
+    int ZoneId();
 
-    /// The enemies that chose this habitat.
     std::vector<Engine::Ref<EnemyController>> Inhabitants;
 
 private:
+    std::vector<EnemyArchetypeReference> archetypeReferences;
+    std::vector<Engine::Ref<EnemyArchetype>> _archetypes;
+    bool archetypesResolved = false;
     int zoneId = notIdentifiedZoneId;
 };

@@ -50,7 +50,7 @@ private:
     int coinsByBonus = 0; ///< Coins while the acorn super bonus is active.
     float experience = 0;
     bool edible = false;
-    float modelScale = 100; ///< Percent.
+    float modelScale = 0; ///< Percent added to the model's size: 0 leaves it as it is.
     int minimumLevel = 0;
-    std::vector<std::string> materials; ///< Material paths the enemy chooses from.
+    std::vector<std::string> materials; ///< "<model file>#<material>" entries the enemy chooses from.
 };
