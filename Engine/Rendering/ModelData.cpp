@@ -330,14 +330,6 @@ Matrix4x4 ModelData::NodeToModel(int index) const
     return result;
 }
 
-MaterialRef ModelData::FindMaterial(const std::string& name) const
-{
-    for (const auto& [materialName, material] : materials)
-        if (materialName == name)
-            return material;
-    return nullptr;
-}
-
 int ModelData::FindNode(const std::string& name) const
 {
     for (std::size_t i = 0; i < nodes.size(); ++i)

@@ -58,8 +58,9 @@ void AttackAnimSpeedController::LoadTuning(const Engine::Animator& animator)
         }
         break;
     case AnimatorType::Enemy:
-        if (Engine::Ref<EnemyModel> model = animator.Object().GetComponent<EnemyModel>())
-            if (Engine::Ref<EnemyArchetype> archetype = model->Archetype()) {
+        // The animator sits on the model's own object, below the EnemyModel.
+        if (Engine::Ref<EnemyModel> model = animator.GetComponentInParent<EnemyModel>())
+            if (Engine::Ref<EnemyArchetype> archetype = model->Archetype) {
                 hitFrequency = archetype->HitFrequency();
                 hitRegistrationNormalizedTime = archetype->HitRegistrationAnimNormalizedTime();
             }

@@ -300,13 +300,14 @@ float PlayerManager::HitPower() const
         skinPercent = skins.AlienHitPowerBonus();
         break;
     case Skin::Bombay:
-        if (invisibility.IsActive())
+        if (invisible)
             skinPercent = skins.BombayStealthHitPowerBonus();
         break;
     default:
         break;
     }
-    if (invisibility.IsActive()) {
+    // Beets count only in stealth.
+    if (invisible) {
         const float beets = static_cast<float>(PlantedCount(static_cast<int>(VegetableManager::VegetableType::Beet)));
         const float vegetablePart = Percent(VegetableManager::Instance()->BeetHitPowerBonus() * beets, base);
         return (base + Percent(skinPercent, base) + vegetablePart) * invisibility.InvisibilityAttackPowerMulty();

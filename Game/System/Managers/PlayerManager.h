@@ -92,6 +92,7 @@ public:
     const PlayerCombat::AggressionZoneAngles& PursuitZoneAngles() const { return pursuitZoneAngles; }
     const PlayerCombat::AggressionZoneAngles& EscapeZoneAngles() const { return escapeZoneAngles; }
     PlayerCombat::InvisibilityAbility& Invisibility() { return invisibility; }
+    const PlayerCombat::InvisibilityAbility& Invisibility() const { return invisibility; }
     float MaxAngleToAttack() const { return maxAngleToAttack; }
     float MaxDistanceToAttack() const { return maxDistanceToAttack; }
     float AngleWeight() const { return angleWeight; }
@@ -173,7 +174,7 @@ private:
     void OnVegetablePlant(Engine::Ref<VegetableBehaviour> vegetable);
     void OnAddFamilyMember(FamilyManager::FamilyMemberData& familyMember);
     bool InCombat() const;
-    bool IsInvisible() const { return invisibility && invisibility->IsActive(); }
+    bool IsInvisible() const { return invisibility.IsActive(); }
     float WithMoveBonus(float speed) const { return speed + speed / 100.0f * MoveSpeedBonusPerc(); }
     void OnCoinsValidateFailed() { coinsChangeEvent(0); }
     bool IsBootsWalkersActive() const;
@@ -240,10 +241,6 @@ private:
     float maxDistanceToAttack = 0;
     float angleWeight = 0;
     float distanceWeight = 0;
-    PlayerCombat::AggressionZoneAngles pursuitZoneAngles;
-    PlayerCombat::AggressionZoneAngles escapeZoneAngles;
-    std::shared_ptr<PlayerCombat::InvisibilityAbility> invisibility
-        = std::make_shared<PlayerCombat::InvisibilityAbility>();
 
     int maxLevel = 300;
     float levelUpExperience = 1000;

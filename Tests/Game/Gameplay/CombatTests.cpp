@@ -94,8 +94,9 @@ protected:
         Animator().SetGraphPath(std::string(MEADOWPAW_ASSETS_DIR) + "/Animators/Cat.json");
         for (const char* name : {"FoxLeft", "FoxRight", "FoxFar"}) {
             Engine::Ref<EnemyController> fox = Fox(name);
+            FoxCombat(name).Configure(100, 10, 1);
             fox->SetCurState(State::Patrol);
-            EnemySpawner::spawnEvent.Raise(fox);
+            EnemySpawner::spawnEvent.Raise(*fox);
         }
         Frames(10);
     }
@@ -175,7 +176,7 @@ TEST_F(FightTest, AnAttackLandsAtItsHitPointAndEndsWithItsAnimation)
 TEST_F(FightTest, TheKillingHitReportsInOrderAndOnlyOnce)
 {
     EnemyCombat& fox = FoxCombat("FoxLeft");
-    fox.curHealth = 1;
+    fox.SetCurHealth(1);
     std::vector<std::string> reports;
     fox.changeLifeStateEvent.Add(
         &fox, [&](LifeState state) { reports.push_back(state == LifeState::Dying ? "dying" : "other"); });
@@ -301,8 +302,8 @@ TEST_F(FightTest, TheWeakestEnemyInTheBoxIsTheTargetAndPriorityBreaksTies)
         {25, 50, "FoxLeft"}, {50, 50, "FoxLeft"}, // equal: nearer and more in front
     };
     for (const Case& c : cases) {
-        FoxCombat("FoxLeft").curHealth = c.left;
-        FoxCombat("FoxRight").curHealth = c.right;
+        FoxCombat("FoxLeft").SetCurHealth(c.left);
+        FoxCombat("FoxRight").SetCurHealth(c.right);
         Frames(1);
         EXPECT_EQ(Combat().TargetForAttackInBox().Get(), &FoxCombat(c.target)) << c.left << " / " << c.right;
     }
@@ -385,17 +386,17 @@ TEST_F(FightTest, EnemyNewsBeforeTheirRecordWriteNothing)
     const std::size_t before = Combat().PotentialAggressionTargets().size();
     enemy->SetCurState(State::Attack);
     EXPECT_FALSE(Combat().InCombat());
-    EnemySpawner::unspawnEvent.Raise(enemy);
+    EnemySpawner::unspawnEvent.Raise(*enemy);
     EXPECT_EQ(Combat().PotentialAggressionTargets().size(), before);
 
     int combatChanges = 0;
     PlayerCombat::changeInCombatStateEvent.Add(&Combat(), [&](bool) { ++combatChanges; });
-    EnemySpawner::spawnEvent.Raise(enemy);
+    EnemySpawner::spawnEvent.Raise(*enemy);
     enemy->SetCurState(State::Pursuit);
     enemy->SetCurState(State::Attack);
     EXPECT_TRUE(Combat().InCombat());
     EXPECT_TRUE(Animator().GetBool("InCombat"));
-    EnemySpawner::unspawnEvent.Raise(enemy);
+    EnemySpawner::unspawnEvent.Raise(*enemy);
     EXPECT_FALSE(Combat().InCombat());
     EXPECT_EQ(combatChanges, 2);
 }
@@ -410,8 +411,8 @@ TEST_F(FightTest, TheNearestVisibleFleeingEnemyIsChasedAndTheCatSlowsToItsPace)
         Engine::Ref<Engine::Object> body = Engine::Object::Create("Body", &Fox(name)->Transform());
         body->Transform().SetLocalPosition({0, 0, 0});
         body->AddComponent<Engine::Model>()->SetPath("Models/Fox/Fox.Adult.glb");
-        Fox(name)->EnemyModel()->renderer = body->GetComponentInChildren<Engine::Renderable>(true);
-        ASSERT_TRUE(Fox(name)->EnemyModel()->renderer);
+        Fox(name)->EnemyModel()->SetRenderer(body->GetComponentInChildren<Engine::SkinnedRenderer>(true));
+        ASSERT_TRUE(Fox(name)->EnemyModel()->Renderer());
     };
     giveBody("FoxRight");
     giveBody("FoxFar");

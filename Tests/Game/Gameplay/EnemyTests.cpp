@@ -204,8 +204,7 @@ TEST_F(EnemyFixture, SightAndHearingFollowTheConeTheHeightAndTheStealth)
     }
     EXPECT_FLOAT_EQ(fox->HearingRadius(), 20);
     EXPECT_FLOAT_EQ(fox->ViewDistance(), 30);
-    PlayerCombat& combat = *PlayerSpawner::PlayerInstance()->PlayerCombat();
-    combat.SwitchInvisibility(true);
+    PlayerManager::Instance()->Invisibility().SetIsActive(true);
     EXPECT_FLOAT_EQ(fox->HearingRadius(), 0);
     EXPECT_FLOAT_EQ(fox->ViewDistance(), 10);
     place(0, 15, 0);

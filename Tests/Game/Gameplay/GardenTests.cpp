@@ -12,12 +12,15 @@
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerIdleController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerLevelUpEffectController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerPlanter.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
 #include "Game/Gameplay/Planting/VegetableBehaviour.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
 #include "Game/Gameplay/Spawners/VegetableSignals/VegetableSignalObject.h"
 #include "Game/Gameplay/Spawners/VegetableSignals/VegetableSignalsSpawner.h"
@@ -27,6 +30,7 @@
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/Managers/VegetableManager.h"
 #include "Tests/Game/Gameplay/PlayerFixture.h"
+#include "Tests/Game/Support/FightingCat.h"
 
 namespace {
 
@@ -159,10 +163,10 @@ TEST_F(GardenTest, NearnessSwapsMarkerForPreviewAndCombatHidesBoth)
     EXPECT_FALSE(Active(MarkerOf("Carrot0")));
     EXPECT_TRUE(Active(Child("Carrot0", "Grown")));
 
-    player->PlayerCombat()->SetInCombat(true);
+    SetCatFighting(true);
     EXPECT_FALSE(Active(Child("Carrot0", "Grown")));
     EXPECT_FALSE(Active(MarkerOf("Beet0")));
-    player->PlayerCombat()->SetInCombat(false);
+    SetCatFighting(false);
     EXPECT_TRUE(Active(Child("Carrot0", "Grown")));
     EXPECT_TRUE(Active(MarkerOf("Beet0")));
 
@@ -259,10 +263,10 @@ TEST_F(SleepTest, SleepIsPossibleOnlyWhenNothingStandsInTheWay)
              {"timer below zero", -5, false, true}, {"in combat", 0, true, false}}) {
         SCOPED_TRACE(c.what);
         PlayerManager::Instance()->sleepTimer = c.sleepTimer;
-        player->PlayerCombat()->SetInCombat(c.inCombat);
+        SetCatFighting(c.inCombat);
         EXPECT_EQ(Sleep().CanSleep(), c.canSleep);
     }
-    player->PlayerCombat()->SetInCombat(false);
+    SetCatFighting(false);
     bool called = false;
     PlayerManager::Instance()->sleepTimer = 10;
     Sleep().Sleep([&] { called = true; });
@@ -315,10 +319,10 @@ TEST_F(SleepTest, TheGraceTimeEndsInASleepOfItsOwn)
     EXPECT_TRUE(Sleep().CanSleep());
     EXPECT_FALSE(Sleep().ReadyToAutoSleep());
     // Combat holds the sleep back but not the grace countdown.
-    player->PlayerCombat()->SetInCombat(true);
+    SetCatFighting(true);
     Frames(60 * 21);
     EXPECT_FALSE(PlayerManager::Instance()->isSleeping);
-    player->PlayerCombat()->SetInCombat(false);
+    SetCatFighting(false);
     Frames(2);
     EXPECT_TRUE(PlayerManager::Instance()->isSleeping);
 }
@@ -337,7 +341,7 @@ TEST_F(SleepTest, AStillCatSitsOrLiesDownAndMovingStandsItUp)
     EXPECT_EQ(Animator().GetInteger("IdleType"), 0);
     Kestrum::Input::SetVertAxis(0);
     Frames(60);
-    player->PlayerCombat()->SetInCombat(true);
+    SetCatFighting(true);
     Frames(60 * 8);
     EXPECT_EQ(Idle().CurIdleType(), PlayerIdleController::IdleAnimationId::Standart);
 }

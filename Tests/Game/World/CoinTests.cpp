@@ -274,7 +274,7 @@ TEST_F(CoinSpawnerTest, KilledEnemiesThrowTheirCoinsByVariantAndAcornBonus)
         enemy->Transform().SetPosition({60, 0.5f, 0});
         Ref<EnemyController> controller = enemy->AddComponent<EnemyController>();
         controller->SetCurrentScheme(
-            std::make_shared<EnemyCurrentScheme>(archetypeObject->GetComponent<EnemyArchetype>(), scheme, 1, 0));
+            std::make_shared<EnemyCurrentScheme>(scheme, archetypeObject->GetComponent<EnemyArchetype>(), 1, 0));
         Ref<Engine::Object> model = Engine::Object::Create("Model", &enemy->Transform());
         Ref<ActorCombat> target = model->AddComponent<ActorCombat>();
         Ref<Engine::Object> rival = Engine::Object::Create("Rival");

@@ -1,5 +1,7 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
 
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
+
 #include "Engine/Animation/Animator.h"
 
 void EnemyCombat::Describe(Engine::TypeBuilder<EnemyCombat>& type)
@@ -17,4 +19,11 @@ void EnemyCombat::Configure(float maxHealth_, float attackPower_, float hitFrequ
     curHealth = share * maxHealth;
     attackPower = attackPower_;
     hitFrequency = hitFrequency_;
+}
+
+Engine::Ref<EnemyModel> EnemyCombat::EnemyModel()
+{
+    if (!enemyModel)
+        enemyModel = GetComponent<::EnemyModel>();
+    return enemyModel;
 }

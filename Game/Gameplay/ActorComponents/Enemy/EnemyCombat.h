@@ -7,6 +7,8 @@ namespace Engine {
 class Animator;
 }
 
+class EnemyModel;
+
 /// An enemy as a fighter: health, attack power and attack interval follow its scheme and level.
 class EnemyCombat final : public ActorCombat {
 public:
@@ -20,13 +22,18 @@ public:
     void SetCurHealth(float value) override { curHealth = value; }
     Engine::Animator* GetAnimator() const override { return animator.Get(); }
     void SetAnimator(Engine::Ref<Engine::Animator> value) { animator = value; }
-    float AttackPower() const { return attackPower; }
+    /// The damage of one blow: the configured damage per second of fighting times the seconds between blows.
+    float AttackPower() const override { return attackPower * hitFrequency; }
+    float AttackFrequency() const override { return hitFrequency; }
     float HitFrequency() const { return hitFrequency; }
+    /// The EnemyModel on the same object, looked up once.
+    Engine::Ref<::EnemyModel> EnemyModel();
     /// The animator's "IdleType" while fighting.
     int NumberIdleAnimInCombat() const { return numberIdleAnimInCombat; }
 
 private:
     Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<::EnemyModel> enemyModel;
     int numberIdleAnimInCombat = 0;
     float maxHealth = 0;
     float curHealth = 0;

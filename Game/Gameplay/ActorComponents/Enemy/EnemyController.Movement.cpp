@@ -12,13 +12,13 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyProcessingSwitch.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/AnimationHashes.h"
 #include "Game/Gameplay/Spawners/Enemy/BossAssistantSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Enemy/BossSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Kestrum/Extentions/AnimatorExt.h"
-#include "Game/Gameplay/AnimationHashes.h"
 #include "Game/Kestrum/Utils/NavMeshAgentUtils.h"
 #include "Game/Kestrum/Utils/QuaternionUtils.h"
 #include "Game/System/Managers/PlayerManager.h"
@@ -33,7 +33,7 @@ bool PlayerSleeps() { return PlayerManager::Instance() && PlayerManager::Instanc
 
 bool InExtraIdle(const Engine::Animator& animator, bool next)
 {
-    const int tag = Kestrum::AnimationHashes::extraIdle.Value;
+    const int tag = Kestrum::AnimationHashes::extraIdle.Value();
     return next ? AnimatorExt::IsPlayingNextByTag(animator, tag) : AnimatorExt::IsPlayingByTag(animator, tag);
 }
 

@@ -573,3 +573,17 @@ Engine::Transform* EnemyController::PlayerTransform() const
 {
     return PlayerSpawner::IsPlayerSpawned() ? &PlayerSpawner::PlayerInstance()->Transform() : nullptr;
 }
+
+Engine::Ref<EnemyCombat> EnemyController::MyCombat() const
+{
+    if (!myCombat)
+        myCombat = GetComponentInChildren<EnemyCombat>(true);
+    return myCombat;
+}
+
+Engine::Ref<EnemyModel> EnemyController::EnemyModel() const
+{
+    if (!enemyModel)
+        enemyModel = GetComponentInChildren<::EnemyModel>(true);
+    return enemyModel;
+}

@@ -85,7 +85,8 @@ public:
     // Set by the spawner before Spawn.
     const std::shared_ptr<EnemyCurrentScheme>& CurrentScheme() const { return currentScheme; }
     void SetCurrentScheme(std::shared_ptr<EnemyCurrentScheme> value) { currentScheme = std::move(value); }
-    Engine::Ref<::EnemyModel> EnemyModel() const { return enemyModel; }
+    /// The current model; found below the controller while none is set.
+    Engine::Ref<::EnemyModel> EnemyModel() const;
     void SetEnemyModel(Engine::Ref<::EnemyModel> value) { enemyModel = value; }
 
     void Spawn(Engine::Vector3 spawnPos, bool teleportToHabitat, SpawnHandler unspawnCallback);
@@ -98,7 +99,15 @@ public:
     State CurState() const { return curState; }
     State PrevState() const { return prevState; }
     /// Kept for callers that set the state from outside the controller.
-    void SetCurState(State state) { curState = state; }
+    /// Sets the state without a routine; raises changeStateEvent when it changes.
+    void SetCurState(State state)
+    {
+        if (state == curState)
+            return;
+        prevState = curState;
+        curState = state;
+        changeStateEvent(*this, state);
+    }
 
     // Movement shared by the states.
     void ChangeMovementSpeed(float speed);
@@ -161,7 +170,8 @@ public:
     Engine::Ref<EnemyArchetype> MyArchetype() const;
     Engine::Ref<EnemyHabitatArea> Habitat() const { return enemyHabitatArea; }
     const std::vector<Engine::Ref<PatrolZone>>& PatrolZones() const;
-    Engine::Ref<EnemyCombat> MyCombat() const { return myCombat; }
+    /// Its combat; found below the controller while none is set (before the first spawn).
+    Engine::Ref<EnemyCombat> MyCombat() const;
     Engine::Ref<Engine::NavMeshAgent> NavAgent() const { return myAgent; }
     Engine::Transform* ModelTransform() const;
     Engine::Ref<::EnemyProcessingSwitch> EnemyProcessingSwitch() const;
@@ -209,11 +219,11 @@ private:
     static inline std::vector<Engine::Ref<EnemyController>> instances;
 
     std::shared_ptr<EnemyCurrentScheme> currentScheme;
-    Engine::Ref<::EnemyModel> enemyModel;
+    mutable Engine::Ref<::EnemyModel> enemyModel;
     Engine::Ref<EnemyHabitatArea> enemyHabitatArea;
     Engine::Ref<Engine::NavMeshAgent> myAgent;
     Engine::Ref<Engine::Animator> myAnimator;
-    Engine::Ref<EnemyCombat> myCombat;
+    mutable Engine::Ref<EnemyCombat> myCombat;
     Engine::RoutineHandle curStateCor;
     unsigned stateChanges = 0; ///< Counts ChangeState calls, so only the latest keeps its routine.
     Engine::RoutineHandle traverseNavLinkCor;

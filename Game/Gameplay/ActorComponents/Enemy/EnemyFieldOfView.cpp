@@ -28,7 +28,9 @@ void EnemyFieldOfView::OnCreate()
         material->SetBlendMode(Engine::Material::Blend::Alpha);
         meshFilter->SetMaterial(material);
     }
-    Object().SetActive(false);
+    // Hidden until an enemy is switched on; a first activation by Switch itself stays on.
+    if (!switchedOn)
+        Object().SetActive(false);
 }
 
 float EnemyFieldOfView::ViewAngle() const
@@ -49,6 +51,7 @@ void EnemyFieldOfView::Switch(bool value)
 {
     if (!Object().ActiveSelf() && value)
         UpdateFOW();
+    switchedOn = value;
     Object().SetActive(value);
 }
 

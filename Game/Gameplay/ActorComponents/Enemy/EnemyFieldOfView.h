@@ -31,6 +31,7 @@ private:
     float sectorThicknessAngle = 15; ///< Degrees.
     Engine::Ref<Engine::StaticRenderer> meshFilter;
     Engine::Ref<EnemyModel> enemyModel;
+    bool switchedOn = false; ///< The last Switch asked for the sector to show.
     float prevViewAngle = 0;
     float prevViewDistance = 0;
 };

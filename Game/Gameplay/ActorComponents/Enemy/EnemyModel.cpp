@@ -56,3 +56,9 @@ Engine::Ref<Engine::SkinnedRenderer> EnemyModel::Renderer()
         renderer = modelObj->GetComponentInChildren<Engine::SkinnedRenderer>(true);
     return renderer;
 }
+
+bool EnemyModel::IsVisible()
+{
+    const Engine::Ref<Engine::SkinnedRenderer> shown = Renderer();
+    return shown && shown->IsActiveAndEnabled() && shown->IsVisible();
+}

@@ -38,6 +38,9 @@ public:
     /// The configured renderer; the skinned renderer below the model object when none is set,
     /// since the model's nodes are only built when the model is created.
     Engine::Ref<Engine::SkinnedRenderer> Renderer();
+    void SetRenderer(Engine::Ref<Engine::SkinnedRenderer> value) { renderer = value; }
+    /// Whether the model is drawn on screen.
+    bool IsVisible();
     Engine::Ref<Engine::Object> MiniBossEyes() const { return miniBossEyes; }
     Engine::Ref<Engine::Object> BossEyes() const { return bossEyes; }
 

@@ -159,7 +159,7 @@ void PlayerCombat::Initialize()
     changeInCombatStateEvent.Add(this, &PlayerCombat::OnChangeInCombatState);
 
     if (Engine::Ref<EnemySpawner> spawner = EnemySpawner::Instance())
-        for (const EnemySpawner::EnemyInstance& enemy : spawner->spawnedEnemies)
+        for (const EnemySpawner::EnemyInstance& enemy : spawner->SpawnedEnemies())
             AddAggressionTarget(enemy.logic.controller);
     EnemySpawner::spawnEvent.Add(this, &PlayerCombat::OnEnemySpawn);
     EnemySpawner::unspawnEvent.Add(this, &PlayerCombat::OnEnemyUnspawn);

@@ -97,7 +97,7 @@ float PlayerMovement::MaxMoveSpeed() const
     if (Engine::Ref<EnemyController> pursued = playerCombat ? playerCombat->PursuitedEnemy() : nullptr) {
         const float distance = (pursued->ModelPosition() - Transform().Position()).Magnitude();
         if (distance <= tuning.SpeedLimitStartingDistance()) {
-            Engine::Ref<Engine::NavMeshAgent> agent = pursued->MyAgent();
+            Engine::Ref<Engine::NavMeshAgent> agent = pursued->NavAgent();
             const float enemySpeed = agent ? agent->Velocity().Magnitude() : 0.0f;
             const float part = Engine::Clamp01((distance - tuning.SpeedLimitFinalDistance())
                 / (tuning.SpeedLimitStartingDistance() - tuning.SpeedLimitFinalDistance()));

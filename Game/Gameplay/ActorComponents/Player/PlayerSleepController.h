@@ -22,8 +22,6 @@ public:
     /// The wake-up began.
     static inline Engine::Event<> sleepEndEvent;
     /// The end of a wake-up: the skippable advert countdown may start at the first one.
-    /// Once a sleep, when the cat has fallen asleep.
-    static inline Engine::Event<> sleepEvent;
     static inline Engine::Event<> awakeEndEvent;
     /// CanSleep changed.
     static inline Engine::Event<> changeCanSleepStateEvent;

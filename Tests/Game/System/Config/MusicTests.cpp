@@ -159,7 +159,7 @@ TEST_F(MusicTest, CombatHalvesAMainThemeAndKeepsTheForestTheme)
     const auto enemy = Engine::Object::Create("Fox")->AddComponent<EnemyController>();
     enemy->Object().AddComponent<EnemyCombat>();
     enemy->SetCurState(EnemyController::State::Patrol);
-    EnemySpawner::spawnEvent.Raise(enemy);
+    EnemySpawner::spawnEvent.Raise(*enemy);
     enemy->SetCurState(EnemyController::State::Attack);
     ASSERT_TRUE(combat->InCombat());
     Frames(60);

@@ -64,8 +64,7 @@ TEST_F(ManagerTemplateTest, PlayerTuningIsPlayable)
         EXPECT_GT(zone->smallerAngle, 0);
         EXPECT_LT(zone->smallerAngle, zone->largerAngle);
     }
-    ASSERT_TRUE(player.Invisibility());
-    EXPECT_GT(player.Invisibility()->InvisibilityAttackPowerMulty(), 1);
+    EXPECT_GT(player.Invisibility().InvisibilityAttackPowerMulty(), 1);
 }
 
 TEST_F(ManagerTemplateTest, TwelveSkinsCheapestFirstWithTheFreeOneOwned)

@@ -7,6 +7,7 @@
 #include "Game/Gameplay/Planting/VegetableBehaviour.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/UI/HUD/PlayerThirstPanel.h"
+#include "Tests/Game/Support/FightingCat.h"
 #include "Tests/Game/System/Managers/TuningFixture.h"
 
 namespace {
@@ -224,16 +225,18 @@ TEST_F(PlayerManagerTest, CombatAndStealthChangeTheFallsAndTheHitPower)
     Engine::Ref<PlayerCombat> combat = cat->AddComponent<PlayerCombat>();
     Engine::Ref<PlayerBrain> brain = cat->AddComponent<PlayerBrain>();
     brain->Initialize();
+    combat->Initialize();
     PlayerSpawner::SetPlayerInstance(brain);
     EXPECT_EQ(Player().ObstacleValue(), 0) << "a cat without a navigation obstacle";
 
     // In combat, healing possible and thirst 0: 1 + 0.1 + 0.1 + 0.1; thirst falls 1 + 0.1.
-    combat->SetInCombat(true);
     Player().healthCurrent = 10;
+    SetCatFighting(true);
+    ASSERT_TRUE(combat->InCombat());
     Player().thirstCurrent = 0;
     EXPECT_FLOAT_EQ(Player().SatietyFall(), 1.3f);
     EXPECT_FLOAT_EQ(Player().ThirstFall(), 1.1f);
-    combat->SetInCombat(false);
+    SetCatFighting(false);
     EXPECT_FLOAT_EQ(Player().ThirstFall(), 1.0f);
 
     // Two planted beets count only in stealth, where the hit is multiplied.
@@ -246,10 +249,10 @@ TEST_F(PlayerManagerTest, CombatAndStealthChangeTheFallsAndTheHitPower)
     EXPECT_FLOAT_EQ(Player().HitPower(), 10);
     bool announced = false;
     PlayerCombat::InvisibilityAbility::switchInvisibilityEvent.Add(nullptr, [&](bool state) { announced = state; });
-    Player().Invisibility()->Use(nullptr);
+    Player().Invisibility().Use(nullptr);
     EXPECT_TRUE(announced);
     EXPECT_FLOAT_EQ(Player().HitPower(), (10 + 10 * 0.06f) * 3);
-    Player().Invisibility()->Interrupt();
+    Player().Invisibility().Interrupt();
     EXPECT_FLOAT_EQ(Player().HitPower(), 10);
     PlayerSpawner::SetPlayerInstance({});
 }

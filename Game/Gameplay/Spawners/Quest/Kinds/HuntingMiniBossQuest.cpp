@@ -1,5 +1,7 @@
 #include "Game/Gameplay/Spawners/Quest/Kinds/HuntingMiniBossQuest.h"
 
+#include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/Quest/Kinds/HuntKills.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Engine/Core/Random.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/Quest/Categories/HuntingQuestCategory.h"
 #include "Game/Gameplay/Spawners/Quest/Kinds/HuntKills.h"
