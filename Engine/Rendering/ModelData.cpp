@@ -265,11 +265,16 @@ bool ModelData::Load(const std::string& path, std::string& error)
                 error = path + ": mesh \"" + source.name + "\": " + error;
                 return false;
             }
-            // Parts share the file's material objects, so a material found by name is the one drawn.
+            // Parts share the file's material objects, so a material found by name is the one drawn;
+            // a part painted in vertex colours draws with its own copy that reads them.
             const bool known = primitive.material >= 0 && primitive.material < static_cast<int>(materials.size());
-            mesh.parts.push_back({part,
-                known ? materials[static_cast<std::size_t>(primitive.material)].material
-                      : ReadMaterial(file, primitive.material, textures)});
+            MaterialRef material = known ? materials[static_cast<std::size_t>(primitive.material)].material
+                                         : ReadMaterial(file, primitive.material, textures);
+            if (!part->Colors().empty()) {
+                material = material->Clone();
+                material->SetSwitch("VERTEX_COLOR", true);
+            }
+            mesh.parts.push_back({part, material});
         }
         meshes.push_back(std::move(mesh));
     }

@@ -61,13 +61,7 @@ void Scenery::Load()
                 if (mesh < 0)
                     continue;
                 for (const auto& part : model->meshes[static_cast<std::size_t>(mesh)].parts) {
-                    // Scenery is painted in its vertex colours; the shared material stays as it is.
-                    MaterialRef material = part.material;
-                    if (!part.mesh->Colors().empty()) {
-                        material = part.material->Clone();
-                        material->SetSwitch("VERTEX_COLOR", true);
-                    }
-                    parts[k].push_back({part.mesh, material, model->NodeToModel(static_cast<int>(n))});
+                    parts[k].push_back({part.mesh, part.material, model->NodeToModel(static_cast<int>(n))});
                 }
             }
         }

@@ -13,6 +13,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Device.h"
+#include "Engine/Rendering/ModelLibrary.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/Object.h"
@@ -47,6 +48,7 @@ struct MenuScene {
         RegisterGameTypes();
         Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
         Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
+        Engine::ModelLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
         world = std::make_unique<Engine::World>(clock);
         world->Scenes().SetBuildList({"Scenes/Menu.scene.json"});
         world->Scenes().LoadScene(0);

@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioClipLibrary.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Rendering/ModelLibrary.h"
 #include "Engine/Runtime/EngineTypes.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Find.h"
@@ -26,6 +27,7 @@ protected:
         ConfigFixture::SetUp();
         Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
         Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
+        Engine::ModelLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
         Engine::RegisterEngineTypes();
         RegisterGameTypes();
         InstallServices(Engine::ServiceMode::Offline);

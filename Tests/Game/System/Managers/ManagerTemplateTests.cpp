@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Engine/Audio/AudioClipLibrary.h"
+#include "Engine/Rendering/ModelLibrary.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Services/Services.h"
 #include "Tests/Game/System/Managers/TuningFixture.h"
@@ -168,6 +169,7 @@ TEST(MenuScene, HoldsTheTuningManagersAfterTheSaveAndStartsCleanly)
     RegisterGameTypes();
     Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
     Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
+    Engine::ModelLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
     Engine::SimulatedClock clock;
     {
         Engine::World world {clock};
