@@ -48,10 +48,11 @@ private:
                 return;
             char buffer[2048];
             static_cast<void>(::recv(client, buffer, sizeof buffer, 0));
+            // Counted before the answer goes out, so a caller that has its answer sees the count.
+            ++requests;
             const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
             static_cast<void>(::send(client, answer.data(), answer.size(), 0));
             ::close(client);
-            ++requests;
         }
     }
 
