@@ -76,34 +76,43 @@ void SaveManager::DiscoverMembers()
         const Engine::TypeInfo* type = component->Type();
         if (!type)
             continue;
-        Saveable saveable {component, type->Name(), {}, {}};
-        type->ForEachField(component.Get(), [&saveable](const Engine::FieldInfo& field, void* self) {
+        std::vector<Member>& fields = saveableFields[component.Get()];
+        std::vector<Member>& properties = saveableProperties[component.Get()];
+        type->ForEachField(component.Get(), [&fields, &properties](const Engine::FieldInfo& field, void* self) {
             if (!field.HasMark<SaveAttribute>())
                 return;
             if (!field.isProperty)
-                saveable.fields.push_back({&field, self});
+                fields.push_back({&field, self});
             else if (!field.readOnly)
-                saveable.properties.push_back({&field, self});
+                properties.push_back({&field, self});
         });
-        for (const std::vector<Member>* members : {&saveable.fields, &saveable.properties})
+        for (const std::vector<Member>* members : {&fields, &properties})
             for (const Member& member : *members)
                 Engine::NrbfReflection::Register(*member.info->type);
-        saveables.push_back(std::move(saveable));
     }
+}
+
+std::vector<const std::vector<SaveManager::Member>*> SaveManager::MembersOf(const Engine::Component& component) const
+{
+    std::vector<const std::vector<Member>*> lists;
+    for (const auto* map : {&saveableFields, &saveableProperties})
+        if (const auto found = map->find(&component); found != map->end())
+            lists.push_back(&found->second);
+    return lists;
 }
 
 Engine::NrbfValue SaveManager::BuildSaveMap() const
 {
     Collections::Entries root;
-    for (const Saveable& saveable : saveables) {
-        if (!saveable.component)
+    for (const Engine::Ref<Engine::Component>& component : _saveableObjs) {
+        if (!component || !component->Type())
             continue;
         Collections::Entries members;
-        for (const std::vector<Member>* list : {&saveable.fields, &saveable.properties})
+        for (const std::vector<Member>* list : MembersOf(*component))
             for (const Member& member : *list)
                 members.emplace_back(
                     member.info->name, bridge.ToNrbf(*member.info->type, member.info->get(member.self)));
-        root.emplace_back(saveable.typeName, Collections::Dictionary(std::move(members)));
+        root.emplace_back(component->Type()->Name(), Collections::Dictionary(std::move(members)));
     }
     root.emplace_back(GAME_TIME_KEY, GameTime());
     return Collections::Dictionary(std::move(root));
@@ -152,15 +161,16 @@ bool SaveManager::Apply(const std::optional<Decoded>& decoded)
     // Every stored value is converted before any member is set, so a map that does not fit leaves
     // the running state as it was.
     std::vector<std::pair<const Member*, Engine::Value>> converted;
-    for (const Saveable& saveable : saveables) {
-        if (!saveable.component)
+    for (const Engine::Ref<Engine::Component>& component : _saveableObjs) {
+        if (!component || !component->Type())
             continue;
+        const std::string& typeName = component->Type()->Name();
         const auto stored = std::find_if(decoded->components.begin(), decoded->components.end(),
-            [&saveable](const auto& entry) { return entry.first == saveable.typeName; });
+            [&typeName](const auto& entry) { return entry.first == typeName; });
         if (stored == decoded->components.end())
             continue;
         const Collections::Entries members = Collections::ReadDictionary(stored->second);
-        for (const std::vector<Member>* list : {&saveable.fields, &saveable.properties})
+        for (const std::vector<Member>* list : MembersOf(*component))
             for (const Member& member : *list) {
                 const auto value = std::find_if(members.begin(), members.end(),
                     [&member](const auto& entry) { return entry.first == member.info->name; });

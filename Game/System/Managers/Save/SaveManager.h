@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -80,12 +81,8 @@ private:
         const Engine::FieldInfo* info;
         void* self; ///< The component seen as the member's declaring type.
     };
-    struct Saveable {
-        Engine::Ref<Engine::Component> component;
-        std::string typeName;
-        std::vector<Member> fields;     ///< Marked fields in declaration order.
-        std::vector<Member> properties; ///< Marked readable and writable properties.
-    };
+    /// The saved members of one component: its fields, then its properties.
+    std::vector<const std::vector<Member>*> MembersOf(const Engine::Component& component) const;
     /// A decoded save: the member maps by type name, and the play time when it has one.
     struct Decoded {
         Engine::NrbfCollections::Entries components;
@@ -132,7 +129,10 @@ private:
     bool isCloudServicesInitializing = false;
     std::vector<Engine::Ref<Engine::Component>> _saveableObjs;
     bool saveableObjsFound = false;
-    std::vector<Saveable> saveables;
+    /// The marked fields and the marked readable and writable properties of each saveable component,
+    /// in declaration order; filled once.
+    std::map<const Engine::Component*, std::vector<Member>> saveableFields;
+    std::map<const Engine::Component*, std::vector<Member>> saveableProperties;
     bool isDataLoaded = false;
     bool isLoading = false;
     bool isSaving = false;
