@@ -201,10 +201,11 @@ float FamilyManager::FamilySatietyMaximum() const
 float FamilyManager::AttackPowerPercentFromSatiety() const
 {
     const float percent = familySatiety / FamilySatietyMaximum() * 100.0f;
-    if (std::isnan(percent))
+    // An empty family has no maximum: nothing to rate, and no infinity to turn into a whole number.
+    if (!std::isfinite(percent))
         return 0;
     const float step = static_cast<float>(attackPowerFallStep);
-    return step * static_cast<float>(static_cast<int>(std::ceil(percent / step)));
+    return step * std::ceil(percent / step);
 }
 
 std::vector<std::shared_ptr<FamilyManager::FamilyMemberData>> FamilyManager::Childs() const
