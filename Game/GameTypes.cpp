@@ -161,6 +161,8 @@
 #include "Game/UI/Common/SaveLoadPanel.h"
 #include "Game/UI/Common/UIInitializer.h"
 #include "Game/UI/Common/Window.h"
+#include "Game/UI/HUD/ActionButtons.h"
+#include "Game/UI/HUD/Joystick.h"
 #include "Game/UI/HUD/PlayerThirstPanel.h"
 #include "Game/UI/Menu/MenuControls.h"
 #include "Game/UI/Menu/MenuCounters.h"
@@ -436,4 +438,28 @@ void RegisterGameTypes()
     Engine::TypeOf<ActorSound::SoundEffectsVolume>();
     Engine::TypeOf<ActorSound::SoundEffectVolume>();
     Engine::TypeOf<PlayerSound::CustomSoundDuration>();
+
+    // UI: the game window's controls: the action buttons and their exclusive groups, the joysticks
+    // and the camera drag surface
+    Engine::TypeOf<XORButton>();
+    Engine::TypeOf<XORButtonsController>();
+    Engine::TypeOf<ActionButton>();
+    Engine::TypeOf<ActionButtonsController>();
+    Engine::TypeOf<AttackButton>();
+    Engine::TypeOf<CombatStateIcon>();
+    Engine::TypeOf<FamilyEatButton>();
+    Engine::TypeOf<GiftButton>();
+    Engine::TypeOf<InvisibilityButton>();
+    Engine::TypeOf<PickDropButton>();
+    Engine::TypeOf<PlantButton>();
+    Engine::TypeOf<SleepButton>();
+    Engine::TypeOf<SatisfyFarmResidentButton>();
+    Engine::TypeOf<DrinkButton>();
+    Engine::TypeOf<EatButton>();
+    Engine::TypeOf<JumpButton>();
+    Engine::TypeOf<MenuButton>();
+    Engine::TypeOf<MakeChildButton>();
+    Engine::TypeOf<JoystickScript>();
+    Engine::TypeOf<JoystickPanel>();
+    Engine::TypeOf<TouchRotatePanel>();
 }

@@ -1,5 +1,7 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
 
+#include "Engine/Scene/Object.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerEating.h"
 #include "Game/System/Managers/PlayerManager.h"
 
 bool PlayerFamilyController::CanMakeChild() const
@@ -20,4 +22,11 @@ bool PlayerFamilyController::CanMakeChild() const
 bool PlayerFamilyController::EnoughCoinsForChild() const
 {
     return PlayerManager::Instance()->CurCoins() >= FamilyManager::Instance()->ChildCost();
+}
+
+bool PlayerFamilyController::CanEat() const
+{
+    const Engine::Ref<PlayerEating> eating = GetComponent<PlayerEating>();
+    const Engine::Ref<FamilyManager> family = FamilyManager::Instance();
+    return eating && eating->HaveAvailableFamilyFood() && family && family->HaveFamily();
 }

@@ -21,6 +21,8 @@ public:
     /// cat is awake.
     bool CanMakeChild() const;
     bool EnoughCoinsForChild() const;
+    /// There is a family and food near the cat that one of them may eat.
+    bool CanEat() const;
 
     void Initialize() override { }
     /// Gives one nearby free food to the member that needs it most.
