@@ -42,6 +42,7 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerPlanter.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSound.h"
+#include "Game/Gameplay/ActorComponents/PotentialSpouseController.h"
 #include "Game/Gameplay/ActorComponents/PotentialSpouseSkinner.h"
 #include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
 #include "Game/Gameplay/Animators/DieAnimController.h"
@@ -96,6 +97,7 @@
 #include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestTypeReference.h"
 #include "Game/Gameplay/Spawners/Spouse/SpouseHabitatArea.h"
+#include "Game/Gameplay/Spawners/Spouse/SpouseSpawner.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
 #include "Game/Gameplay/Spawners/VegetableSignals/VegetableSignalObject.h"
@@ -452,6 +454,7 @@ void RegisterGameTypes()
     Engine::TypeOf<InvisibilityButton>();
     Engine::TypeOf<PickDropButton>();
     Engine::TypeOf<PlantButton>();
+    Engine::TypeOf<MakeSpouseButton>();
     Engine::TypeOf<SleepButton>();
     Engine::TypeOf<SatisfyFarmResidentButton>();
     Engine::TypeOf<DrinkButton>();
@@ -462,4 +465,6 @@ void RegisterGameTypes()
     Engine::TypeOf<JoystickScript>();
     Engine::TypeOf<JoystickPanel>();
     Engine::TypeOf<TouchRotatePanel>();
+    Engine::TypeOf<PotentialSpouseController>();
+    Engine::TypeOf<SpouseSpawner>();
 }

@@ -15,7 +15,9 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerFarmResident.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerPlanter.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
+#include "Game/Gameplay/ActorComponents/PotentialSpouseController.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Spawners/Spouse/SpouseSpawner.h"
 #include "Game/Kestrum/Input.h"
 #include "Game/System/Managers/FamilyManager.h"
 #include "Game/System/Managers/PlayerManager.h"
@@ -362,6 +364,48 @@ void InvisibilityButton::OnSwitchInvisibility(bool state)
 }
 
 void InvisibilityButton::SwitchInvisibilityButton() { Kestrum::Input::FireInvisibilityPressed(); }
+
+// Make spouse.
+
+void MakeSpouseButton::Describe(Engine::TypeBuilder<MakeSpouseButton>& type)
+{
+    type.Base<XORButton>();
+    type.Operation("TryMakeSpouse", &MakeSpouseButton::TryMakeSpouse);
+}
+
+void MakeSpouseButton::OnInitializeUI()
+{
+    PotentialSpouseController::switchPlayerNearEvent.Add(this, [this](bool) { UpdateButtonState(); });
+    PlayerFamilyController::addFamilyMemberEvent.Add(this, [this](FamilyManager::FamilyMemberData& member) {
+        if (member.role == FamilyManager::FamilyMemberRole::Spouse)
+            UpdateButtonState();
+    });
+    PlayerSleepController::sleepStartEvent.Add(this, &MakeSpouseButton::UpdateButtonState);
+    PlayerSleepController::awakeEndEvent.Add(this, &MakeSpouseButton::UpdateButtonState);
+}
+
+void MakeSpouseButton::OnDestroy()
+{
+    PotentialSpouseController::switchPlayerNearEvent.Remove(this);
+    PlayerFamilyController::addFamilyMemberEvent.Remove(this);
+    PlayerSleepController::sleepStartEvent.Remove(this);
+    PlayerSleepController::awakeEndEvent.Remove(this);
+}
+
+bool MakeSpouseButton::WantToEnable() const
+{
+    const Engine::Ref<PlayerBrain> player = Player();
+    return player && player->PlayerFamilyController() && player->PlayerFamilyController()->CanMakeSpouse();
+}
+
+void MakeSpouseButton::TryMakeSpouse()
+{
+    Kestrum::Input::FireMakeSpousePressed("Spouse");
+    // The candidate may already be gone (or never have come); then there is nothing to take away.
+    const Engine::Ref<SpouseSpawner> spawner = SpouseSpawner::Instance();
+    if (spawner && spawner->PotentialSpouse())
+        spawner->PotentialSpouse()->Unspawn();
+}
 
 // Pick or drop.
 

@@ -167,6 +167,19 @@ private:
     void OnSwitchInvisibility(bool state);
 };
 
+/// Asks the waiting candidate to join the family, then takes the candidate off the map.
+class MakeSpouseButton final : public XORButton, public IInitializableUI {
+public:
+    static void Describe(Engine::TypeBuilder<MakeSpouseButton>& type);
+
+    void OnInitializeUI() override;
+    bool WantToEnable() const override;
+    void TryMakeSpouse();
+
+private:
+    void OnDestroy() override;
+};
+
 /// Picks up what lies near the cat, or drops what it carries.
 class PickDropButton final : public XORButton, public IInitializableUI {
 public:

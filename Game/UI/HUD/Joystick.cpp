@@ -45,8 +45,11 @@ bool JoystickScript::IsMobileSetting()
 
 Engine::Vector2 JoystickScript::PlaceKnob(Engine::Vector2 touchPosition)
 {
+    // A mobile joystick stands exactly where it was touched down; its position read back from the
+    // layout carries rounding, which would leak a tiny speed into a purely sideways push.
     const Engine::Vector3 own = Transform().Position();
-    Engine::Vector2 offset = touchPosition - Engine::Vector2(own.x, own.y);
+    const Engine::Vector2 centre = hasTouchCentre ? touchCentre : Engine::Vector2(own.x, own.y);
+    Engine::Vector2 offset = touchPosition - centre;
     // The offset is in screen pixels and the base's edge in layout units; they are compared as
     // they are, so the knob's reach follows the base's authored size.
     const float radius = joystickBase ? joystickBase->Rect().Max().x : 0;
@@ -70,8 +73,11 @@ float JoystickScript::VerticalTarget(Engine::Vector2 offset) const
 
 void JoystickScript::PointerDown(const Engine::PointerEvent& eventData)
 {
-    if (IsMobileSetting() && joystickRect)
+    if (IsMobileSetting() && joystickRect) {
         joystickRect->Transform().SetPosition(Engine::Vector3(eventData.position.x, eventData.position.y, 0));
+        touchCentre = eventData.position;
+        hasTouchCentre = true;
+    }
     const Engine::Vector2 offset = PlaceKnob(eventData.position);
     const float radius = joystickBase ? joystickBase->Rect().Max().x : 0;
     targetInput.x = VerticalTarget(offset);
@@ -103,6 +109,7 @@ void JoystickScript::Release()
         PointerTransform->Transform().SetLocalPosition(Engine::Vector3());
     targetInput = Engine::Vector2();
     isPointerDown = false;
+    hasTouchCentre = false;
     if (IsMobileSetting() && joystickRect && haveStartPos)
         joystickRect->SetAnchoredPosition(joystickStartPos);
 }

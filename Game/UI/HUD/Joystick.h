@@ -56,6 +56,8 @@ private:
     /// right across changes of resolution and interface scale.
     Engine::Vector2 joystickStartPos;
     bool haveStartPos = false;
+    Engine::Vector2 touchCentre; ///< Where the mobile joystick was touched down, while held.
+    bool hasTouchCentre = false;
     Engine::Vector2 targetInput; ///< x vertical, y horizontal.
     Engine::Vector2 curInput;
     /// What this joystick last wrote to the hub; an idle joystick at rest leaves the hub alone.

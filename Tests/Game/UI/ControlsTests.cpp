@@ -10,6 +10,8 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "Game/Gameplay/ActorComponents/PotentialSpouseController.h"
+#include "Game/Gameplay/Spawners/Spouse/SpouseSpawner.h"
 #include "Game/Kestrum/Input.h"
 #include "Game/UI/HUD/ActionButtons.h"
 #include "Game/UI/HUD/Joystick.h"
@@ -257,13 +259,20 @@ TEST(Joystick, ReleaseReturnsToTheAnchoredHomeAfterAResize)
 {
     ControlsFixture ui;
     TestJoystick stick;
+    // Anchored to the upper right corner, so a smaller canvas moves its home on screen.
     Ref<Engine::RectTransform> rect = stick.joystick->GetComponent<Engine::RectTransform>();
+    rect->SetAnchorMin({1, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetAnchoredPosition({-300, -300});
+    stick.joystick->OnInitializeUI();
     stick.joystick->PointerDown(At({900, 600}));
     EXPECT_NEAR(stick.Centre().x, 900, 1e-3f);
     stick.canvas->GetComponent<Engine::RectTransform>()->SetSizeDelta({1360, 768});
     stick.joystick->PointerUp(At({900, 600}));
-    EXPECT_NEAR(rect->AnchoredPosition().x, 300, 1e-3f);
-    EXPECT_NEAR(rect->AnchoredPosition().y, 300, 1e-3f);
+    EXPECT_NEAR(rect->AnchoredPosition().x, -300, 1e-3f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, -300, 1e-3f);
+    EXPECT_NEAR(stick.Centre().x, 1360 - 300, 1e-3f);
+    EXPECT_NEAR(stick.Centre().y, 768 - 300, 1e-3f);
 }
 
 // The held joystick lets go when it is switched off or the application comes back from a pause.
@@ -289,4 +298,27 @@ TEST(TouchRotatePanel, DragStepFollowsTheSettings)
     const Vector2 step = TouchRotatePanel::RotationFor({10, 4}, 0.5f);
     EXPECT_NEAR(step.x, -5, 1e-5f);
     EXPECT_NEAR(step.y, 2, 1e-5f);
+}
+
+// Making a spouse raises the event with "Spouse" and takes the candidate off the map; with no
+// spawner, or no candidate (already taken), the press raises the event and unspawns nothing.
+TEST(MakeSpouseButton, UnspawnsTheCandidateOnlyWhenThereIsOne)
+{
+    ControlsFixture ui;
+    std::vector<std::string> names;
+    Kestrum::Input::makeSpousePressedEvent.Add(&ui.listener, [&names](std::string name) { names.push_back(name); });
+    Ref<MakeSpouseButton> button = Object::Create("MakeSpouse")->AddComponent<MakeSpouseButton>();
+    button->TryMakeSpouse();
+    Ref<SpouseSpawner> spawner = Object::Create("SpouseSpawner")->AddComponent<SpouseSpawner>();
+    ui.Frames(1);
+    button->TryMakeSpouse();
+    Ref<PotentialSpouseController> candidate = Object::Create("Candidate")->AddComponent<PotentialSpouseController>();
+    spawner->potentialSpouse = candidate;
+    button->TryMakeSpouse();
+    ui.Frames(1);
+    EXPECT_FALSE(candidate);
+    button->TryMakeSpouse();
+    ui.Frames(1);
+    EXPECT_EQ(names, (std::vector<std::string> {"Spouse", "Spouse", "Spouse", "Spouse"}));
+    Kestrum::Input::makeSpousePressedEvent.Remove(&ui.listener);
 }
