@@ -170,18 +170,15 @@ void JoystickPanel::Describe(Engine::TypeBuilder<JoystickPanel>& type)
 void JoystickPanel::OnInitializeUI()
 {
     SetupJoystick();
-    if (const Engine::Ref<JoystickSetting> setting = JoystickSetting::Instance()) {
-        setting->joystickTypeChangeEvent.Add(this, &JoystickPanel::SetupJoystick);
-        isSubscribed = true;
-    }
+    subscribedSetting = JoystickSetting::Instance();
+    if (subscribedSetting)
+        subscribedSetting->joystickTypeChangeEvent.Add(this, &JoystickPanel::SetupJoystick);
 }
 
 void JoystickPanel::OnDestroy()
 {
-    if (!isSubscribed)
-        return;
-    if (const Engine::Ref<JoystickSetting> setting = JoystickSetting::Instance())
-        setting->joystickTypeChangeEvent.Remove(this, &JoystickPanel::SetupJoystick);
+    if (subscribedSetting)
+        subscribedSetting->joystickTypeChangeEvent.Remove(this, &JoystickPanel::SetupJoystick);
 }
 
 void JoystickPanel::SetupJoystick()

@@ -12,6 +12,8 @@ class Image;
 class RectTransform;
 } // namespace Engine
 
+class JoystickSetting;
+
 /// One on-screen joystick, fixed in the layout or carried to the touch by its touch area. It
 /// writes the input hub's vertical (speed) and horizontal (turning) values every frame, eased
 /// towards what the touch asks for.
@@ -89,7 +91,7 @@ private:
     bool haveStartPos = false;
     /// The mobile joystick's home, as an anchored layout position.
     Engine::Vector2 joystickStartPos;
-    bool isSubscribed = false;
+    Engine::Ref<JoystickSetting> subscribedSetting;
 };
 
 /// The camera drag surface: it draws nothing and only catches drags on the free screen area,
