@@ -42,6 +42,7 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerPlanter.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSound.h"
+#include "Game/Gameplay/ActorComponents/PotentialSpouseController.h"
 #include "Game/Gameplay/ActorComponents/PotentialSpouseSkinner.h"
 #include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
 #include "Game/Gameplay/Animators/DieAnimController.h"
@@ -96,6 +97,7 @@
 #include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestTypeReference.h"
 #include "Game/Gameplay/Spawners/Spouse/SpouseHabitatArea.h"
+#include "Game/Gameplay/Spawners/Spouse/SpouseSpawner.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
 #include "Game/Gameplay/Spawners/VegetableSignals/VegetableSignalObject.h"
@@ -161,6 +163,8 @@
 #include "Game/UI/Common/SaveLoadPanel.h"
 #include "Game/UI/Common/UIInitializer.h"
 #include "Game/UI/Common/Window.h"
+#include "Game/UI/HUD/ActionButtons.h"
+#include "Game/UI/HUD/Joystick.h"
 #include "Game/UI/HUD/PlayerThirstPanel.h"
 #include "Game/UI/Menu/MenuControls.h"
 #include "Game/UI/Menu/MenuCounters.h"
@@ -436,4 +440,31 @@ void RegisterGameTypes()
     Engine::TypeOf<ActorSound::SoundEffectsVolume>();
     Engine::TypeOf<ActorSound::SoundEffectVolume>();
     Engine::TypeOf<PlayerSound::CustomSoundDuration>();
+
+    // UI: the game window's controls: the action buttons and their exclusive groups, the joysticks
+    // and the camera drag surface
+    Engine::TypeOf<XORButton>();
+    Engine::TypeOf<XORButtonsController>();
+    Engine::TypeOf<ActionButton>();
+    Engine::TypeOf<ActionButtonsController>();
+    Engine::TypeOf<AttackButton>();
+    Engine::TypeOf<CombatStateIcon>();
+    Engine::TypeOf<FamilyEatButton>();
+    Engine::TypeOf<GiftButton>();
+    Engine::TypeOf<InvisibilityButton>();
+    Engine::TypeOf<PickDropButton>();
+    Engine::TypeOf<PlantButton>();
+    Engine::TypeOf<MakeSpouseButton>();
+    Engine::TypeOf<SleepButton>();
+    Engine::TypeOf<SatisfyFarmResidentButton>();
+    Engine::TypeOf<DrinkButton>();
+    Engine::TypeOf<EatButton>();
+    Engine::TypeOf<JumpButton>();
+    Engine::TypeOf<MenuButton>();
+    Engine::TypeOf<MakeChildButton>();
+    Engine::TypeOf<JoystickScript>();
+    Engine::TypeOf<JoystickPanel>();
+    Engine::TypeOf<TouchRotatePanel>();
+    Engine::TypeOf<PotentialSpouseController>();
+    Engine::TypeOf<SpouseSpawner>();
 }

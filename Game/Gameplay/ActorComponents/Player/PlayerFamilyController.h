@@ -21,6 +21,10 @@ public:
     /// cat is awake.
     bool CanMakeChild() const;
     bool EnoughCoinsForChild() const;
+    /// There is a family and food near the cat that one of them may eat.
+    bool CanEat() const;
+    /// The level suffices, the candidate waits near the cat, there is no spouse yet and the cat is awake.
+    bool CanMakeSpouse() const;
 
     void Initialize() override { }
     /// Gives one nearby free food to the member that needs it most.
