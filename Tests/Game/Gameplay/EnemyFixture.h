@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeInfo.h"
@@ -56,6 +57,7 @@ protected:
         std::filesystem::create_directories(root);
         Engine::Device::SetDataFolder(root);
         RegisterGameTypes();
+        Engine::TypeOf<Engine::Animator>();
         Engine::TypeOf<Engine::BoxCollider>();
         Engine::TypeOf<Engine::CharacterController>();
         Engine::TypeOf<Engine::NavMeshAgent>();
