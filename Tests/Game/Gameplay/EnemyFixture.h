@@ -24,6 +24,9 @@
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Animation/ParentConstraint.h"
+#include "Engine/Rendering/StaticRenderer.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/SceneManager.h"
@@ -60,6 +63,9 @@ protected:
         Engine::TypeOf<Engine::Animator>();
         Engine::TypeOf<Engine::BoxCollider>();
         Engine::TypeOf<Engine::CharacterController>();
+        Engine::TypeOf<Engine::SphereCollider>();
+        Engine::TypeOf<Engine::ParentConstraint>();
+        Engine::TypeOf<Engine::StaticRenderer>();
         Engine::TypeOf<Engine::NavMeshAgent>();
         Engine::TypeOf<Engine::NavMeshObstacle>();
         Engine::ContentLoader::SetContentRoot(MEADOWPAW_TEST_CONTENT);

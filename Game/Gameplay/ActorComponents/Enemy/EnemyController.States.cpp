@@ -21,6 +21,7 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyProcessingSwitch.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
@@ -37,8 +38,6 @@
 #include "Game/System/Managers/SkinManager.h"
 
 namespace {
-
-const EnemySpawner::GlobalEnemyParamsType& Globals() { return EnemySpawner::GlobalParamsOrDefaults(); }
 
 bool HasPath(const Engine::NavMeshAgent& agent) { return Kestrum::NavMeshAgentUtils::HasPath(agent); }
 
@@ -414,9 +413,9 @@ bool EnemyController::GetNextEscapePosition(Engine::Vector3& escapePos)
         return Engine::Vector3::Angle(away, ally->ModelPosition() - self);
     };
     Engine::Ref<EnemyController> chosen;
-    for (const auto& [distance, ally] : sorted) {
-        if (angleTo(ally) < limit) {
-            chosen = ally;
+    for (const auto& entry : sorted) {
+        if (angleTo(entry.second) < limit) {
+            chosen = entry.second;
             break;
         }
     }
@@ -445,9 +444,9 @@ bool EnemyController::GetNextEscapePosition(Engine::Vector3& escapePos)
             }
             return true;
         }
-        for (const auto& [distance, ally] : sorted) {
-            if (angleTo(ally) > limit) {
-                chosen = ally;
+        for (const auto& entry : sorted) {
+            if (angleTo(entry.second) > limit) {
+                chosen = entry.second;
                 break;
             }
         }
@@ -555,7 +554,8 @@ void EnemyController::OnChangeLifeState(ActorCombat::LifeState state)
         if (curStateCor)
             StopRoutine(curStateCor);
         curStateCor = {};
-        const Engine::Ref<Engine::SkinnedRenderer> renderer = enemyModel ? enemyModel->Renderer() : nullptr;
+        const Engine::Ref<Engine::SkinnedRenderer> renderer
+            = enemyModel ? enemyModel->Renderer() : Engine::Ref<Engine::SkinnedRenderer>();
         const Engine::Ref<ItemSpawner> items = ItemSpawner::Instance();
         if (items) {
             const EnemyScheme::SchemeType type = currentScheme->Scheme()->Type();
@@ -564,7 +564,7 @@ void EnemyController::OnChangeLifeState(ActorCombat::LifeState state)
             // A model without a skinned mesh still leaves its carcass where it fell.
             items->SpawnEnemyItem(MyArchetype(), edible, ScaleMod(),
                 renderer ? renderer->Transform().Position() : ModelPosition(),
-                renderer ? renderer->BakeMesh() : nullptr, renderer ? renderer->Material() : nullptr,
+                renderer ? renderer->BakeMesh() : Engine::MeshRef(), renderer ? renderer->Material() : Engine::MaterialRef(),
                 ModelTransform()->Rotation());
         }
         Unspawn();
