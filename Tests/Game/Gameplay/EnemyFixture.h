@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ParentConstraint.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeInfo.h"
@@ -25,7 +26,6 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Physics/SphereCollider.h"
-#include "Engine/Animation/ParentConstraint.h"
 #include "Engine/Rendering/StaticRenderer.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Find.h"

@@ -311,8 +311,9 @@ Engine::Routine EnemyController::Escape()
         } else {
             slowed = false;
             if (curStamina > 0) {
-                const float d = PlayerTransform() ? Engine::Vector3::Distance(ModelPosition(), PlayerTransform()->Position())
-                                                  : hearingMaximum;
+                const float d = PlayerTransform()
+                    ? Engine::Vector3::Distance(ModelPosition(), PlayerTransform()->Position())
+                    : hearingMaximum;
                 const float span = hearingMaximum - hearing;
                 const float closeness = span > 0 ? 1 - (d - hearing) / span : (d <= hearing ? 1.0f : 0.0f);
                 const float extra = std::clamp(
@@ -559,13 +560,13 @@ void EnemyController::OnChangeLifeState(ActorCombat::LifeState state)
         const Engine::Ref<ItemSpawner> items = ItemSpawner::Instance();
         if (items) {
             const EnemyScheme::SchemeType type = currentScheme->Scheme()->Type();
-            const bool edible = (type == EnemyScheme::SchemeType::Simple || type == EnemyScheme::SchemeType::MiniBoss)
-                && Eatable();
+            const bool edible
+                = (type == EnemyScheme::SchemeType::Simple || type == EnemyScheme::SchemeType::MiniBoss) && Eatable();
             // A model without a skinned mesh still leaves its carcass where it fell.
             items->SpawnEnemyItem(MyArchetype(), edible, ScaleMod(),
                 renderer ? renderer->Transform().Position() : ModelPosition(),
-                renderer ? renderer->BakeMesh() : Engine::MeshRef(), renderer ? renderer->Material() : Engine::MaterialRef(),
-                ModelTransform()->Rotation());
+                renderer ? renderer->BakeMesh() : Engine::MeshRef(),
+                renderer ? renderer->Material() : Engine::MaterialRef(), ModelTransform()->Rotation());
         }
         Unspawn();
         break;
