@@ -175,3 +175,24 @@ TEST_F(EnemyFightTest, WoundsCostStaminaAndAKilledEnemySettlesIntoAnEdibleCarcas
     EXPECT_EQ(carcasses[0]->EnemyArchetype(), kind);
     EXPECT_LT(Vector3::Distance(carcasses[0]->Transform().Position(), fell), 0.01f);
 }
+
+TEST_F(EnemyFightTest, AWoundCostsItsShareOfStaminaAndAnExhaustedFugitiveTurnsWhenHit)
+{
+    StartQuiet();
+    const Engine::Ref<EnemyController> mouse = Living("Mouse", Type::Simple)[0];
+    EnemyCombat& combat = *mouse->MyCombat();
+    const Engine::Ref<ActorCombat> cat(&CatCombat());
+    combat.TakeDamage(ActorCombat::TakeDamageType::AttackedByEnemy, 1, cat);
+    ASSERT_EQ(mouse->CurState(), State::Escape);
+    // Running from a wound: stamina by the health left, then each wound takes its share times 40 %.
+    EXPECT_FLOAT_EQ(mouse->CurStamina(), mouse->MaxStamina() * 9 / 10);
+    const float before = mouse->CurStamina();
+    combat.TakeDamage(ActorCombat::TakeDamageType::AttackedByEnemy, 2.5f, cat);
+    EXPECT_NEAR(mouse->CurStamina(), before - mouse->MaxStamina() * 0.25f * 0.4f, 1e-4f);
+    EXPECT_EQ(mouse->CurState(), State::Escape);
+    EXPECT_FLOAT_EQ(mouse->SlowTimer(), 1) << "the cat's blow slows it";
+    // With nothing left it turns and fights.
+    mouse->SetCurStamina(0);
+    combat.TakeDamage(ActorCombat::TakeDamageType::AttackedByEnemy, 1, cat);
+    EXPECT_EQ(mouse->CurState(), State::Pursuit);
+}
