@@ -18,6 +18,7 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyFieldOfView.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyProcessingSwitch.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemySound.h"
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
@@ -467,4 +468,6 @@ void RegisterGameTypes()
     Engine::TypeOf<TouchRotatePanel>();
     Engine::TypeOf<PotentialSpouseController>();
     Engine::TypeOf<SpouseSpawner>();
+    // Enemy behaviour states, combat and sounds
+    Engine::TypeOf<EnemySound>();
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ParentConstraint.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeInfo.h"
@@ -23,6 +25,8 @@
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Rendering/StaticRenderer.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/SceneManager.h"
@@ -56,8 +60,12 @@ protected:
         std::filesystem::create_directories(root);
         Engine::Device::SetDataFolder(root);
         RegisterGameTypes();
+        Engine::TypeOf<Engine::Animator>();
         Engine::TypeOf<Engine::BoxCollider>();
         Engine::TypeOf<Engine::CharacterController>();
+        Engine::TypeOf<Engine::SphereCollider>();
+        Engine::TypeOf<Engine::ParentConstraint>();
+        Engine::TypeOf<Engine::StaticRenderer>();
         Engine::TypeOf<Engine::NavMeshAgent>();
         Engine::TypeOf<Engine::NavMeshObstacle>();
         Engine::ContentLoader::SetContentRoot(MEADOWPAW_TEST_CONTENT);

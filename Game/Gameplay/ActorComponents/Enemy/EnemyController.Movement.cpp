@@ -39,21 +39,6 @@ bool InExtraIdle(const Engine::Animator& animator, bool next)
 
 } // namespace
 
-void EnemyController::OnFrame()
-{
-    const float deltaTime = Engine::Time::Delta();
-    if (deltaTime == 0 || curState == State::None || !myAgent || !enemyModel)
-        return;
-    UpdateAnimation(deltaTime);
-    const Engine::Ref<::EnemyProcessingSwitch> processing = EnemyProcessingSwitch();
-    if (!processing || processing->OnNavAgentMoveModeDistance())
-        UpdateNearMovement(deltaTime);
-    else
-        UpdateFarMovement(deltaTime);
-    if (curState == State::Patrol)
-        PatrolStep(deltaTime);
-}
-
 void EnemyController::UpdateAnimation(float deltaTime)
 {
     const Engine::Ref<::EnemyProcessingSwitch> processing = EnemyProcessingSwitch();
@@ -107,24 +92,6 @@ void EnemyController::UpdateFarMovement(float deltaTime)
     disable_distanceTraveled += disable_distancePerStep;
     const float part = disable_distance > 0 ? disable_distanceTraveled / disable_distance : 1;
     ModelTransform()->SetPosition(Engine::Vector3::Lerp(disable_startPos, disable_nextCorner, part));
-}
-
-void EnemyController::PatrolStep(float deltaTime)
-{
-    const Engine::Ref<PlayerCombat> cat = PlayerCombatOfCat();
-    isPlayerAlive = cat && cat->CurLifeState() == ActorCombat::LifeState::Alive;
-    const Engine::Ref<::EnemyProcessingSwitch> processing = EnemyProcessingSwitch();
-    if (processing && !processing->OnProcessingDistance())
-        return;
-    if (patrolData)
-        patrolData->Update(deltaTime);
-    // What the enemy does once it spots the cat belongs to the fighting states; here it only
-    // listens, so the patrol turns toward a cat it hears.
-    if (patrolTimer >= CheckHearAndViewInterval()) {
-        patrolTimer = 0;
-        isPlayerHeard = IsPlayerHeard();
-    }
-    patrolTimer += deltaTime;
 }
 
 void EnemyController::OnSwitchMoveModeState(bool isNavAgentMode)

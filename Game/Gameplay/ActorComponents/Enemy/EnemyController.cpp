@@ -18,6 +18,7 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyProcessingSwitch.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
 #include "Game/Gameplay/Spawners/Enemy/BossAssistantSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Enemy/BossSpawnPoint.h"
@@ -139,7 +140,7 @@ void EnemyController::Spawn(Engine::Vector3 spawnPos, bool teleportToHabitat, Sp
         myCombat->Configure(maxHealth, attackPower, HitFrequency());
         myCombat->Respawn();
     }
-    SetCurStamina(stamina);
+    SetCurStamina(CalculateStaminaByHealth());
 
     myAgent->SetEnabled(false);
     ModelTransform()->SetPosition(spawnPos);
@@ -279,6 +280,8 @@ void EnemyController::ChangeState(State newState, Engine::Routine* routine)
         myAgent->SetStoppingDistance(0);
     if (newState == State::Patrol)
         patrolData = std::make_unique<PatrolData>(*this);
+    if (newState == State::Pursuit)
+        pursuitData = std::make_unique<PursuitData>(*this);
     if (curState == State::Escape && curAlly) {
         curAlly->stoppedByAlly = false;
         curAlly = {};
@@ -308,6 +311,11 @@ void EnemyController::Subscribe()
     ProcessingSwitch::switchEvent.Add(this, &EnemyController::OnProcessingSwitch);
     currentScheme->correctZoneEvent.Add(this, &EnemyController::OnSchemeZoneCorrect);
     currentScheme->correctLevelEvent.Add(this, &EnemyController::OnSchemeLevelCorrect);
+    if (myCombat) {
+        myCombat->takeDamageEvent.Add(this, &EnemyController::OnTakeDamage);
+        myCombat->changeLifeStateEvent.Add(this, &EnemyController::OnChangeLifeState);
+    }
+    PlayerCombat::InvisibilityAbility::switchInvisibilityEvent.Add(this, &EnemyController::OnSwitchInvisibility);
 }
 
 void EnemyController::Unsubscribe()
@@ -320,7 +328,20 @@ void EnemyController::Unsubscribe()
         currentScheme->correctZoneEvent.Remove(this);
         currentScheme->correctLevelEvent.Remove(this);
     }
+    if (myCombat) {
+        myCombat->takeDamageEvent.Remove(this);
+        myCombat->changeLifeStateEvent.Remove(this);
+    }
+    PlayerCombat::InvisibilityAbility::switchInvisibilityEvent.Remove(this);
 }
+
+void EnemyController::OnDestroy()
+{
+    PlayerSpawner::spawnPlayerEvent.Remove(this);
+    Unsubscribe();
+}
+
+void EnemyController::OnSwitchInvisibility(bool) { returnFromPursuit = false; }
 
 void EnemyController::ComputeLevelValues()
 {
@@ -465,7 +486,7 @@ Engine::Vector3 EnemyController::GetNextPursuitPosition()
 
 void EnemyController::SetCurStamina(float value)
 {
-    curStamina = value;
+    curStamina = std::clamp(value, 0.0f, std::max(stamina, 0.0f));
     staminaChangeEvent();
 }
 

@@ -65,6 +65,28 @@ public:
         float recalcReachPlayerTimer = recalcReachPlayerFrequency;
     };
 
+    /// Whether a chased cat can still be reached; made on every entry into Pursuit.
+    class PursuitData {
+    public:
+        static constexpr float cantReachPlayerMaxTime = 5;
+        static constexpr float recalcReachPlayerFrequency = 1;
+
+        explicit PursuitData(EnemyController& owner)
+            : enemyController(&owner)
+        {
+        }
+        /// Set once the cat was out of reach for cantReachPlayerMaxTime seconds in a row.
+        bool IsPlayerUnreachable() const { return isPlayerUnreachable; }
+        void Update(float deltaTime);
+
+    private:
+        EnemyController* enemyController;
+        float cantReachPlayerTimer = cantReachPlayerMaxTime;
+        float recalcReachPlayerTimer = recalcReachPlayerFrequency;
+        bool canReachPlayer = true;
+        bool isPlayerUnreachable = false;
+    };
+
     /// Seconds between far-mode steps.
     static constexpr float disable_updateTransformFrequency = 1;
 
@@ -119,6 +141,27 @@ public:
     void FindNewHabitat();
 
     float GetExperienceForKill();
+
+    // Allies and the fighting states.
+    /// The living enemies of the kinds this one's kind counts as allies, itself excluded.
+    std::vector<Engine::Ref<EnemyController>> Allies() const;
+    bool IsAllyInHelpRadius(Engine::Ref<EnemyController>& ally) const;
+    bool HaveAllyInFight() const;
+    bool HavePursuedAlly() const;
+    bool GetNextEscapePosition(Engine::Vector3& escapePos);
+    bool IsOnAttackRange() const;
+    /// Whether a collider stands between the player camera and the enemy.
+    bool IsViewBlocked() const;
+    Engine::Ref<EnemyController> CurAlly() const { return curAlly; }
+    bool StoppedByAlly() const { return stoppedByAlly; }
+    bool ReturnFromPursuit() const { return returnFromPursuit; }
+    bool AttackIsOver() const { return attackIsOver; }
+    float SlowTimer() const { return slowTimer; }
+    const PursuitData* GetPursuitData() const { return pursuitData.get(); }
+
+    // Combat and stamina.
+    /// Full stamina at full health, else the same share of it as of health.
+    float CalculateStaminaByHealth() const;
 
     // Senses.
     float HearingRadius() const;
@@ -180,9 +223,11 @@ public:
 
 private:
     friend class PatrolData;
+    friend class PursuitData;
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     void Init();
     void ChangeState(State newState, Engine::Routine* routine);
@@ -204,6 +249,17 @@ private:
     void UpdateNearMovement(float deltaTime);
     void UpdateFarMovement(float deltaTime);
     void PatrolStep(float deltaTime);
+    void RegenerationStep(float deltaTime);
+    void HabitatPopulationStep(float deltaTime);
+    void PursuitStep(float deltaTime);
+    void AttackStep();
+    void EscapeStep(float deltaTime);
+    /// Pursue or flee a cat that was spotted or struck while patrolling.
+    bool ChoosesAttack(bool whenNotCoward) const;
+    void MoveToHabitat(const Engine::Ref<EnemyHabitatArea>& habitat);
+    void OnTakeDamage(ActorCombat::TakeDamageType takeDamageType, float damage, Engine::Ref<ActorCombat> attacker);
+    void OnChangeLifeState(ActorCombat::LifeState state);
+    void OnSwitchInvisibility(bool state);
     Engine::Ref<PlayerCombat> PlayerCombatOfCat() const;
     Engine::Ref<PlayerMovement> PlayerMovementOfCat() const;
     Engine::Transform* PlayerTransform() const;
@@ -212,6 +268,11 @@ private:
 
     // Patrol, idling and link traversal.
     Engine::Routine Patrol();
+    Engine::Routine Pursuit();
+    Engine::Routine Attack();
+    Engine::Routine Escape();
+    /// Turns the dying body onto the slope below it.
+    Engine::Routine AlignToGround();
     Engine::Routine WaitForExitExtraIdleAnimation();
     Engine::Routine TraverseNavLinkParabola(float height, float duration);
     void FacePlayer(bool& needMoveOut);
@@ -269,6 +330,8 @@ private:
     float startNavAgentRadius = 0;
     float startNavAgentHeight = 0;
     std::unique_ptr<PatrolData> patrolData;
+    std::unique_ptr<PursuitData> pursuitData;
+    bool slowed = false; ///< The escape already lost speed for the running slowing.
     Engine::Vector3 disable_startPos;
     Engine::Vector3 disable_nextCorner;
     float disable_distance = 0;

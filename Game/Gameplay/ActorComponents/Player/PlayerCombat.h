@@ -131,6 +131,8 @@ public:
 
     bool InCombat() const { return inCombat; }
     bool HaveEnemyInAttackBox() const { return haveEnemyInAttackBox; }
+    /// The enemies standing in the attack box, as last gathered.
+    const std::vector<EnemyForAttackInfo>& EnemyForAttackInBoxInfos() const { return enemyForAttackInBoxInfos; }
     Engine::Ref<ActorCombat> TargetForAttackInBox() const { return targetForAttackInBox; }
     Engine::Ref<ActorCombat> RecommendedTargetForAttack() const { return recommendedTargetForAttack; }
     Engine::Ref<::EnemyController> PursuitedEnemy() const { return pursuitedEnemy; }

@@ -10,6 +10,8 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberCombat.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
 #include "Game/Gameplay/Spawners/Enemy/BossAssistantSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Enemy/BossSpawnPoint.h"
@@ -256,7 +258,50 @@ void EnemySpawner::PriorityMaxtrixPBI::UpdateMatrix(int level, std::vector<Enemy
     }
 }
 
-void EnemySpawner::OnSpawnPlayer() { InitializeSpawn(); }
+void EnemySpawner::OnSpawnPlayer()
+{
+    ActorCombat::killEvent.Remove(this, &EnemySpawner::OnKill);
+    ActorCombat::killEvent.Add(this, &EnemySpawner::OnKill);
+    InitializeSpawn();
+}
+
+void EnemySpawner::OnDestroy()
+{
+    ActorCombat::killEvent.Remove(this, &EnemySpawner::OnKill);
+    PlayerSpawner::spawnPlayerEvent.Remove(this, &EnemySpawner::OnSpawnPlayer);
+}
+
+void EnemySpawner::OnKill(Engine::Ref<ActorCombat> killer, Engine::Ref<ActorCombat> actorCombat)
+{
+    if (!killer || !actorCombat)
+        return;
+    if (!dynamic_cast<PlayerCombat*>(killer.Get()) && !dynamic_cast<FamilyMemberCombat*>(killer.Get()))
+        return;
+    const Engine::Ref<EnemyController> enemy = actorCombat->GetComponentInParent<EnemyController>(true);
+    if (!enemy)
+        return;
+    const auto found = std::find_if(spawnedEnemies.begin(), spawnedEnemies.end(),
+        [&](const EnemyInstance& instance) { return instance.logic.controller == enemy; });
+    if (found == spawnedEnemies.end())
+        return;
+    const std::shared_ptr<EnemyCurrentScheme> record = found->logic.currentScheme;
+    switch (record->Scheme()->Type()) {
+    case EnemyScheme::SchemeType::Simple: {
+        const Engine::Ref<EnemyArchetype> archetype = record->Archetype();
+        const bool miniBossLives = std::any_of(miniBossSchemes.begin(), miniBossSchemes.end(),
+            [&](const EnemyInstance& instance) { return instance.logic.currentScheme->Archetype() == archetype; });
+        if (!miniBossLives)
+            ++EnemyManager::Instance()->GetMinibossData(archetype)->simpleSchemeDeaths;
+        break;
+    }
+    case EnemyScheme::SchemeType::Boss:
+        ++EnemyManager::Instance()->killedBosses;
+        break;
+    case EnemyScheme::SchemeType::MiniBoss:
+    case EnemyScheme::SchemeType::BossAssistant:
+        break;
+    }
+}
 
 void EnemySpawner::OnPlayerSleep() { InitializeSpawn(); }
 

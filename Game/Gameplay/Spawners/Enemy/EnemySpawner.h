@@ -148,6 +148,9 @@ private:
     void OnInit() override;
     void OnFrame() override;
     void OnSpawnPlayer();
+    void OnDestroy() override;
+    /// Counts the cat's and the family's kills toward mini-bosses and the boss rotation.
+    void OnKill(Engine::Ref<ActorCombat> killer, Engine::Ref<ActorCombat> actorCombat);
     void OnPlayerSleep();
     void FillSimple(bool lagLevels);
     void SpawnBossWithAssistants();
