@@ -334,8 +334,12 @@ TEST_P(QuestKindTest, StartsAdvancesCompletesAndPays)
     EXPECT_TRUE(completed);
     EXPECT_FALSE(quest.IsInProgress());
     EXPECT_EQ(Player().CurCoins(), coins + quest.Reward.Coins());
-    // Planting pays its own experience besides the quest's reward.
-    const float deed = std::string(test.quest) == "PlantVegetable" ? Player().PlantExperience() : 0.0f;
+    // Planting and clews pay their own experience besides the quest's reward.
+    float deed = 0;
+    if (std::string(test.quest) == "PlantVegetable")
+        deed = Player().PlantExperience();
+    if (std::string(test.quest) == "FindClew")
+        deed = ClewManager::Instance()->ExpiriencePerPick();
     EXPECT_FLOAT_EQ(Player().levelExperience, experience + quest.Reward.Experience() + deed);
     Quest::completeEvent.Clear();
     // An idle quest counts nothing.

@@ -6,6 +6,8 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Game/System/Managers/FarmResidentManager.h"
 
+class Food;
+
 /// A resident of the farm, who needs food brought to it and pays for it.
 class FarmResident final : public Engine::Behaviour {
 public:
@@ -18,6 +20,11 @@ public:
     std::shared_ptr<FarmResidentManager::FarmResidentData> FarmResidentData() const { return farmResidentData; }
     /// The resident has a need that can be satisfied.
     bool HaveValidNeed() const { return farmResidentData && farmResidentData->HaveNeed(); }
+    /// The food is what the resident wants now: a carcass of the needed archetype, or an item of the
+    /// needed kind.
+    bool IsNeededFood(const Food* food) const;
+    /// Takes a needed food: the food leaves the world and the need advances by one unit.
+    void SatisfyNeed(Food* food);
 
 private:
     std::shared_ptr<FarmResidentManager::FarmResidentData> farmResidentData;

@@ -4,6 +4,8 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
 
+class ActorCombat;
+class FamilyMemberController;
 class Quest;
 class VegetableBehaviour;
 
@@ -15,8 +17,13 @@ public:
     void Initialize() override;
 
 private:
+    void OnKill(Engine::Ref<ActorCombat> killer, Engine::Ref<ActorCombat> target);
     void OnEndEating(float satietyInc, float foodEffect);
     void OnEndDrinking(int quenchThirstCount);
     void OnPlant(Engine::Ref<VegetableBehaviour> vegetable);
     void OnCompleteQuest(Quest& quest);
+    void OnClewPick();
+    void OnFamilyMemberEndEat(float satietyInc, float foodEffect);
+    void OnFamilyMemberControllerEndDrink(
+        Engine::Ref<FamilyMemberController> familyMemberController, int quenchThirstCount);
 };

@@ -14,6 +14,8 @@ public:
     static inline Engine::Event<FamilyManager::FamilyMemberData&> addFamilyMemberEvent;
     /// After every change of the family's shared satiety.
     static inline Engine::Event<> familyChangeSatietyEvent;
+    /// After a member ate a food unit given by the cat: the family satiety gained and the food's effect.
+    Engine::Event<float, float> familyMemberEndEatEvent;
 
     static void Describe(Engine::TypeBuilder<PlayerFamilyController>&) { }
 

@@ -5,6 +5,7 @@
 #include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
 
 class ActorCombat;
+class FarmResident;
 
 /// Reports the cat's progress to the leaderboards: every new total of kills, found coins and farm
 /// help.
@@ -16,4 +17,6 @@ public:
 
 private:
     void OnKill(Engine::Ref<ActorCombat> killer, Engine::Ref<ActorCombat> target);
+    void OnCoinPick(bool isSpawnedCoin);
+    void OnFarmResidentUpdateNeedProgress(FarmResident& farmResident);
 };

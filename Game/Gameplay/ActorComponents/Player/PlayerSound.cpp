@@ -8,13 +8,20 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Math/MathUtils.h"
+#include "Game/Gameplay/ActorComponents/ActorPicker.h"
 #include "Game/Gameplay/ActorComponents/Player/Commands/CommandBase.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerIdleController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
 #include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
+#include "Game/Gameplay/Planting/VegetableBehaviour.h"
+#include "Game/Gameplay/Spawners/Clew/Clew.h"
+#include "Game/Gameplay/Spawners/Coin/Coin.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Spawners/Quest/Quest.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/System/Managers/PlayerManager.h"
 
 void PlayerSound::CustomSoundDuration::Describe(Engine::TypeBuilder<CustomSoundDuration>& type)
@@ -79,8 +86,24 @@ void PlayerSound::Initialize()
         familyEventAudioSource->SetIgnoreListenerPause(true);
     if (pickCollectableAudioSource)
         pickCollectableAudioSource->SetIgnoreListenerPause(true);
-    PlayerManager::levelChangeEvent.Remove(this, &PlayerSound::OnLevelChange);
+    // The world's news is heard whether or not the cat has been spawned yet.
+    PlayerManager::levelChangeEvent.Remove(this);
+    Coin::pickEvent.Remove(this);
+    Clew::pickEvent.Remove(this);
+    VegetableBehaviour::plantEvent.Remove(this);
+    Quest::startEvent.Remove(this);
+    Quest::completeEvent.Remove(this);
+    SuperBonus::pickEvent.Remove(this);
+    PlayerFamilyController::addFamilyMemberEvent.Remove(this);
     PlayerManager::levelChangeEvent.Add(this, &PlayerSound::OnLevelChange);
+    Coin::pickEvent.Add(this, &PlayerSound::OnPickCoin);
+    Clew::pickEvent.Add(this, &PlayerSound::OnPickClew);
+    VegetableBehaviour::plantEvent.Add(this, [this](Engine::Ref<VegetableBehaviour>) { OnPlantVegetable(); });
+    Quest::startEvent.Add(this, [this](Quest&) { OnQuestStart(); });
+    Quest::completeEvent.Add(this, [this](Quest&) { OnQuestComplete(); });
+    SuperBonus::pickEvent.Add(this, [this](SuperBonus::Id) { OnPickSuperBonus(); });
+    PlayerFamilyController::addFamilyMemberEvent.Add(
+        this, [this](FamilyManager::FamilyMemberData& member) { OnAddFamilyMember(member.role); });
     if (PlayerSpawner::PlayerInstance())
         Subscribe();
     else
@@ -102,6 +125,10 @@ void PlayerSound::Subscribe()
     player->PlayerCombat()->attackEvent.Add(this, &PlayerSound::OnAttack);
     player->PlayerCombat()->hitEvent.Add(this, &PlayerSound::OnHit);
     player->PlayerMovement()->jumpEvent.Add(this, &PlayerSound::OnJump);
+    if (Engine::Ref<ActorPicker> picker = player->PlayerPicker()) {
+        picker->pickEvent.Add(this, [this](Item*) { OnPick(); });
+        picker->dropEvent.Add(this, [this](Item*, bool isSatisfyFarmResident) { OnDrop(isSatisfyFarmResident); });
+    }
 }
 
 bool PlayerSound::IsStealthy() const
