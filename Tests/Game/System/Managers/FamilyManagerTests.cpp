@@ -95,6 +95,10 @@ TEST_F(FamilyManagerTest, SatietyShareAndAttackPower)
     EXPECT_FLOAT_EQ(Family().FamilySatietyMaximum(), 0);
     EXPECT_TRUE(std::isnan(Family().SatietyPart())) << "an empty family has no share";
     EXPECT_FLOAT_EQ(Family().AttackPowerPercentFromSatiety(), 0);
+    // Satiety left over from a family that is gone (a cloud load): no maximum, and still 0.
+    Family().familySatiety = 30;
+    EXPECT_FLOAT_EQ(Family().AttackPowerPercentFromSatiety(), 0);
+    Family().familySatiety = 0;
     Join(Role::Spouse);
     Join(Role::FirstStageChild);
     EXPECT_FLOAT_EQ(Family().FamilySatietyMaximum(), 80);
