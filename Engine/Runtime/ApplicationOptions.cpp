@@ -8,7 +8,9 @@ namespace {
 
 std::string FindFolder(const std::filesystem::path& exeFolder, const char* name)
 {
-    for (const auto& candidate : {exeFolder / name, exeFolder / ".." / name, exeFolder / ".." / ".." / name})
+    // Beside the executable in a build folder, the source tree's own, or an installed prefix.
+    for (const auto& candidate : {exeFolder / name, exeFolder / ".." / name, exeFolder / ".." / ".." / name,
+             exeFolder / ".." / "share" / "meadowpaw" / name})
         if (std::filesystem::is_directory(candidate))
             return std::filesystem::weakly_canonical(candidate).string();
     return (exeFolder / name).string();

@@ -28,7 +28,8 @@ struct ApplicationOptions {
     std::uint32_t seed = 1; ///< The random stream's seed.
 
     /// Finds the content and the baked assets for the executable at exePath: beside it in a build
-    /// folder, or up to two folders above it (the source tree's Assets).
+    /// folder, up to two folders above it (the source tree's Assets), or in share/meadowpaw of the
+    /// prefix it is installed in.
     void LocateContent(const std::string& exePath);
 };
 
