@@ -35,6 +35,29 @@
 
 namespace {
 
+/// The key a command names: by SDL's name or the engine's, in one or several words ("Left Shift").
+/// With seconds given, a number at the end is how long it is held.
+Engine::KeyCode KeyNamed(std::vector<std::string> words, double* seconds)
+{
+    if (seconds && words.size() > 1) {
+        char* end = nullptr;
+        const double value = std::strtod(words.back().c_str(), &end);
+        if (end && *end == '\0') {
+            *seconds = value;
+            words.pop_back();
+        }
+    }
+    std::string keyName = words[0];
+    for (std::size_t i = 1; i < words.size(); ++i)
+        keyName += " " + words[i];
+    Engine::KeyCode key = Engine::SdlInput::KeyFromSdlName(keyName);
+    if (key == Engine::KeyCode::None)
+        key = Engine::KeyFromName(keyName);
+    if (key == Engine::KeyCode::None)
+        throw std::runtime_error("no key is named " + keyName);
+    return key;
+}
+
 double ParseSeconds(const PlayCommand& command, std::size_t index, double fallback)
 {
     if (command.args.size() <= index)
@@ -180,27 +203,19 @@ void PlayRunner::Execute(const PlayCommand& command)
         }
     } else if (name == "allow") {
         Require(command, 1);
+    } else if (name == "keydown" || name == "keyup") {
+        // A key held across the commands that follow (shots of a walk), until its keyup.
+        Require(command, 1);
+        const Engine::KeyCode key = KeyNamed(command.args, nullptr);
+        if (name == "keydown")
+            Engine::Input::PressKey(key);
+        else
+            Engine::Input::ReleaseKey(key);
+        StepFrame();
     } else if (name == "key") {
         Require(command, 1);
-        // The name may be several words ("Left Shift"); a number at the end is how long it is held.
-        std::vector<std::string> words = command.args;
         double seconds = 0;
-        if (words.size() > 1) {
-            char* end = nullptr;
-            const double value = std::strtod(words.back().c_str(), &end);
-            if (end && *end == '\0') {
-                seconds = value;
-                words.pop_back();
-            }
-        }
-        std::string keyName = words[0];
-        for (std::size_t i = 1; i < words.size(); ++i)
-            keyName += " " + words[i];
-        Engine::KeyCode key = Engine::SdlInput::KeyFromSdlName(keyName);
-        if (key == Engine::KeyCode::None)
-            key = Engine::KeyFromName(keyName);
-        if (key == Engine::KeyCode::None)
-            throw std::runtime_error("no key is named " + keyName);
+        const Engine::KeyCode key = KeyNamed(command.args, &seconds);
         Engine::Input::PressKey(key);
         if (seconds > 0)
             Wait(seconds);
