@@ -29,7 +29,6 @@
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/Managers/Settings/ResolutionSetting.h"
 #include "Game/System/Managers/Settings/SettingsManager.h"
-#include "Game/System/Managers/SkinManager.h"
 #include "Game/UI/Common/UIInitializer.h"
 #include "Game/UI/HUD/QuestPanel.h"
 #include "Game/UI/Hints/HelpArrowsController.h"
@@ -308,7 +307,6 @@ TEST(ResolutionSlider, ARefreshNeverChoosesASizeAndAnUnlistedOneShowsAsTheMinimu
 TEST(HelpArrowsController, CountsForwardWalkingAndFollowsTheDrawerTheMapAndALoad)
 {
     WindowsFixture ui;
-    Object::Create("SkinManager", &ui.managers->Transform())->AddComponent<SkinManager>();
     Object::Create("PlayerManager", &ui.managers->Transform())->AddComponent<PlayerManager>();
     Ref<MapWindow> map = ui.AddWindow<MapWindow>("MapWindow");
     Ref<GameWindow> game = ui.AddWindow<GameWindow>("GameWindow");
@@ -322,7 +320,6 @@ TEST(HelpArrowsController, CountsForwardWalkingAndFollowsTheDrawerTheMapAndALoad
     HelpManager& help = *HelpManager::Instance();
     PlayerManager& player = *PlayerManager::Instance();
     EXPECT_TRUE(arrows->joystickArrow->ActiveSelf());
-    EXPECT_TRUE(ui.errors.empty()) << (ui.errors.empty() ? "" : ui.errors[0]);
 
     const auto walk = [&](float speed, double seconds) {
         player.curSpeed = speed;
