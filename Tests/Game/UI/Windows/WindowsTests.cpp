@@ -20,9 +20,13 @@
 #include "Engine/Device/Device.h"
 #include "Engine/Localisation/Localisation.h"
 #include "Engine/Localisation/LocalisedText.h"
+#include "Engine/Rendering/Terrain.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
+#include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Water.h"
 #include "Game/Kestrum/Input.h"
 #include "Game/System/Managers/Hints/HelpManager.h"
 #include "Game/System/Managers/PlayerManager.h"
@@ -471,4 +475,90 @@ TEST(DropdownOption, ShowsItsTextElseItsValueElseNothing)
     const DropdownOption localised(3, "Levels/Level", &params);
     EXPECT_TRUE(localised.UseLocalization());
     EXPECT_FALSE(DropdownOption(3, "Three").UseLocalization());
+}
+
+namespace {
+
+/// A map window over a 1,000-unit terrain: a 2,600-unit picture in a 1,000 by 500 viewport, a water
+/// place with a drink point, and a cat that is spawned but does nothing.
+struct MapFixture {
+    WindowsFixture ui;
+    Ref<GameWindow> game = ui.AddWindow<GameWindow>("GameWindow");
+    Ref<MapWindow> map = ui.AddWindow<MapWindow>("MapWindow");
+    Ref<PlayerBrain> cat;
+
+    MapFixture()
+    {
+        Object::Create("Terrain")->AddComponent<Engine::Terrain>();
+        Ref<Object> water = Object::Create("Pond");
+        water->Transform().SetPosition({250, 0, 500});
+        water->AddComponent<Water>();
+        Object::Create("Bank", &water->Transform());
+        Ref<Object> viewport = ui.Child("Viewport", map->Object());
+        viewport->GetComponent<Engine::RectTransform>()->SetSizeDelta({1000, 500});
+        map->mapScrollRect = viewport->AddComponent<Engine::ScrollView>();
+        Ref<Object> picture = ui.Child("Map", *viewport);
+        Ref<Engine::RectTransform> rect = picture->GetComponent<Engine::RectTransform>();
+        rect->SetAnchorMin({0, 1});
+        rect->SetAnchorMax({0, 1});
+        rect->SetPivot({0, 1});
+        rect->SetSizeDelta({2600, 2600});
+        map->mapImage = picture->AddComponent<Engine::Image>();
+        map->mapScrollRect->content = rect;
+        map->playerIcon = ui.Child("Player", *picture)->AddComponent<Engine::Image>();
+        Ref<Object> waterIcon = ui.Child("WaterIcon", map->Object());
+        waterIcon->AddComponent<Engine::Image>();
+        waterIcon->SetActive(false);
+        map->waterIconTemplate = waterIcon;
+        Ref<Object> body = Object::Create("Cat");
+        cat = body->AddComponent<PlayerBrain>();
+        cat->SetEnabled(false);
+        PlayerSpawner::SetPlayerInstance(cat);
+        ui.Start();
+        game->Open();
+    }
+    ~MapFixture() { PlayerSpawner::SetPlayerInstance({}); }
+
+    void OpenAt(Engine::Vector3 position, float heading)
+    {
+        cat->Transform().SetPosition(position);
+        cat->Transform().SetEulerAngles({0, heading, 0});
+        map->Open();
+        ui.Frames(40);
+    }
+};
+
+} // namespace
+
+// World (0, 0) is the picture's lower left: a point maps by the picture's size over the terrain's.
+// The zoom ends at the full size; the cat is kept centred, clamped at the map's edges; its marker
+// turns clockwise as the cat turns right. Every showing copies its markers and leaves none behind.
+TEST(MapWindow, PlacesMarkersCentresOnTheCatAndLeavesNoMarkersBehind)
+{
+    MapFixture m;
+    for (int showing = 0; showing < 3; ++showing) {
+        m.OpenAt({0, 0, 0}, 0);
+        EXPECT_EQ(m.map->MapSize(), Engine::Vector2(2600, 2600));
+        EXPECT_EQ(m.map->mapImage->Object().GetComponent<Engine::RectTransform>()->Size(), Engine::Vector2(2600, 2600));
+        ASSERT_EQ(m.map->SpawnedIconsCount(), 1);
+        const Ref<Engine::RectTransform> waterRect
+            = m.map->SpawnedIcons()[0].first->Object().GetComponent<Engine::RectTransform>();
+        EXPECT_EQ(waterRect->AnchoredPosition(), Engine::Vector2(650, 1300));
+        EXPECT_EQ(waterRect->SizeDelta(), Engine::Vector2(65, 65));
+        EXPECT_EQ(m.map->mapScrollRect->NormalizedPosition(), Engine::Vector2(0, 0));
+        m.game->Open();
+        EXPECT_EQ(m.map->SpawnedIconsCount(), 0);
+    }
+    m.ui.Frames(1);
+    EXPECT_EQ(m.map->mapImage->Object().Transform().ChildCount(), 1);
+
+    m.OpenAt({1000, 0, 1000}, 90);
+    EXPECT_EQ(m.map->mapScrollRect->NormalizedPosition(), Engine::Vector2(1, 1));
+    EXPECT_NEAR(m.map->playerIcon->Object().Transform().LocalEulerAngles().z, 270.0f, 1e-3f);
+    m.game->Open();
+    m.OpenAt({500, 0, 250}, 0);
+    EXPECT_NEAR(m.map->mapScrollRect->HorizontalNormalizedPosition(), (1300.0f - 500) / 1600, 1e-4f);
+    EXPECT_NEAR(m.map->mapScrollRect->VerticalNormalizedPosition(), (650.0f - 250) / 2100, 1e-4f);
+    EXPECT_NEAR(m.map->playerIcon->Object().Transform().LocalEulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_TRUE(m.ui.errors.empty()) << (m.ui.errors.empty() ? "" : m.ui.errors[0]);
 }
