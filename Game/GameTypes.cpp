@@ -167,13 +167,25 @@
 #include "Game/UI/HUD/ActionButtons.h"
 #include "Game/UI/HUD/Joystick.h"
 #include "Game/UI/HUD/PlayerThirstPanel.h"
+#include "Game/UI/HUD/QuestPanel.h"
+#include "Game/UI/Hints/HelpArrowsController.h"
+#include "Game/UI/Hints/HelpHintsController.h"
+#include "Game/UI/Hints/HintsWindow.h"
 #include "Game/UI/Menu/MenuControls.h"
 #include "Game/UI/Menu/MenuCounters.h"
 #include "Game/UI/Menu/SuperBonusIcon.h"
+#include "Game/UI/Widgets/DropdownElem.h"
+#include "Game/UI/Widgets/SettingsWidgets.h"
+#include "Game/UI/Windows/DropdownWindow.h"
 #include "Game/UI/Windows/GameWindow.h"
 #include "Game/UI/Windows/GenderWindow.h"
 #include "Game/UI/Windows/LoadingWindow.h"
+#include "Game/UI/Windows/MakeChildWindow.h"
+#include "Game/UI/Windows/MakeSpouseWindow.h"
+#include "Game/UI/Windows/MapWindow.h"
 #include "Game/UI/Windows/MenuWindow.h"
+#include "Game/UI/Windows/NameChildWindow.h"
+#include "Game/UI/Windows/PauseWindow.h"
 #include "Game/UI/Windows/SettingsWindow.h"
 #include "Game/UI/Windows/SkinsWindow.h"
 
@@ -470,4 +482,31 @@ void RegisterGameTypes()
     Engine::TypeOf<SpouseSpawner>();
     // Enemy behaviour states, combat and sounds
     Engine::TypeOf<EnemySound>();
+    // UI: the map, family, pause, settings, hints and dropdown windows, the settings widgets, the
+    // help hints and the first-run arrows
+    Engine::TypeOf<MapWindow::FarmResidentUI>();
+    Engine::TypeOf<MapWindow>();
+    Engine::TypeOf<MapButton>();
+    Engine::TypeOf<MakeChildWindow>();
+    Engine::TypeOf<NameChildWindow>();
+    Engine::TypeOf<MakeSpouseWindow>();
+    Engine::TypeOf<PauseWindow>();
+    Engine::TypeOf<MusicSettingPanel>();
+    Engine::TypeOf<SoundEffectSettingPanel>();
+    Engine::TypeOf<LanguageSettingPanel>();
+    Engine::TypeOf<ResolutionSlider>();
+    Engine::TypeOf<AntiAliasingToggle>();
+    Engine::TypeOf<JoystickTypeToggle>();
+    Engine::TypeOf<VSyncPanel>();
+    Engine::TypeOf<TargetFPSPanel>();
+    Engine::TypeOf<SignServicesButton>();
+    Engine::TypeOf<CloudSaveButton>();
+    Engine::TypeOf<CloudLoadButton>();
+    Engine::TypeOf<HelpHintsController>();
+    Engine::TypeOf<HintsWindow>();
+    Engine::TypeOf<QuestHintsWindow>();
+    Engine::TypeOf<HelpArrowsController>();
+    Engine::TypeOf<QuestPanel>();
+    Engine::TypeOf<DropdownElem>();
+    Engine::TypeOf<DropdownWindow>();
 }

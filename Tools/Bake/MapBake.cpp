@@ -6,6 +6,7 @@
 #include "Engine/Navigation/NavMeshBuilder.h"
 #include "Tools/Bake/Baker.h"
 #include "Tools/Bake/MapBuilder.h"
+#include "Tools/Bake/MapPicture.h"
 #include "Tools/Bake/PropRecipe.h"
 
 namespace Bake {
@@ -42,23 +43,30 @@ void Baker::PlanMap(const Recipe& recipe, const fs::path& file, std::vector<Bake
     const fs::path folder = output / "World";
     const fs::path height = folder / (name + ".height"), splat = folder / (name + ".splat.png");
     const fs::path scenery = folder / (name + ".scenery"), nav = folder / (name + ".navmesh");
-    jobs.push_back({name, inputs, {height, splat, scenery, nav}, [map, props, height, splat, scenery, nav] {
-                        const MapBake bake = MapBuilder::Build(*map, *props);
-                        std::string error;
-                        const auto mesh = Engine::NavMeshBuilder::Bake(bake.navGeometry, bake.navSettings, {}, &error);
-                        if (!mesh)
-                            throw std::runtime_error("navigation mesh: " + error);
-                        const auto bytes = bake.heights.Encode();
-                        WriteFile(height, {bytes.begin(), bytes.end()});
-                        WriteFile(splat, bake.splat.EncodePng());
-                        const auto cells = bake.scenery.Encode();
-                        WriteFile(scenery, {cells.begin(), cells.end()});
-                        fs::create_directories(nav.parent_path());
-                        const fs::path part = nav.string() + ".part";
-                        if (!mesh->Save(part, &error))
-                            throw std::runtime_error("navigation mesh: " + error);
-                        fs::rename(part, nav);
-                    }});
+    // The map window's picture of the whole ground.
+    const fs::path picture = output / "Sprites" / "Map" / (name + ".png");
+    const int pictureSide = root.Has("mapPicture") ? root["mapPicture"].Integer() : 1536;
+    if (pictureSide < 64 || pictureSide > 4096)
+        root["mapPicture"].Fail("expected 64 to 4096 pixels a side");
+    jobs.push_back({name, inputs, {height, splat, scenery, nav, picture},
+        [map, props, height, splat, scenery, nav, picture, pictureSide] {
+            const MapBake bake = MapBuilder::Build(*map, *props);
+            std::string error;
+            const auto mesh = Engine::NavMeshBuilder::Bake(bake.navGeometry, bake.navSettings, {}, &error);
+            if (!mesh)
+                throw std::runtime_error("navigation mesh: " + error);
+            const auto bytes = bake.heights.Encode();
+            WriteFile(height, {bytes.begin(), bytes.end()});
+            WriteFile(splat, bake.splat.EncodePng());
+            const auto cells = bake.scenery.Encode();
+            WriteFile(scenery, {cells.begin(), cells.end()});
+            WriteFile(picture, DrawMapPicture(bake, pictureSide).EncodePng());
+            fs::create_directories(nav.parent_path());
+            const fs::path part = nav.string() + ".part";
+            if (!mesh->Save(part, &error))
+                throw std::runtime_error("navigation mesh: " + error);
+            fs::rename(part, nav);
+        }});
 }
 
 } // namespace Bake

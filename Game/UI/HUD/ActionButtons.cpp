@@ -22,7 +22,9 @@
 #include "Game/System/Managers/FamilyManager.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/Save/SaveManager.h"
+#include "Game/System/Managers/UIManager.h"
 #include "Game/System/SceneController.h"
+#include "Game/UI/Windows/MapWindow.h"
 #include "Game/UI/Windows/MenuWindow.h"
 
 namespace {
@@ -658,6 +660,15 @@ void EatButton::Eat() { Kestrum::Input::FireEatPressed(); }
 void JumpButton::Describe(Engine::TypeBuilder<JumpButton>& type) { type.Operation("Jump", &JumpButton::Jump); }
 
 void JumpButton::Jump() { Kestrum::Input::FireJumpPressed(); }
+
+void MapButton::Describe(Engine::TypeBuilder<MapButton>& type) { type.Operation("OpenMap", &MapButton::OpenMap); }
+
+void MapButton::OpenMap()
+{
+    UIManager::Instance()->PlayMapButtonSound();
+    if (const Engine::Ref<MapWindow> map = MapWindow::Instance())
+        map->Open();
+}
 
 void MenuButton::Describe(Engine::TypeBuilder<MenuButton>& type)
 {

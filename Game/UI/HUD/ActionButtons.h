@@ -297,6 +297,13 @@ public:
     void Jump();
 };
 
+/// Opens the map window with its sound.
+class MapButton final : public Engine::Behaviour {
+public:
+    static void Describe(Engine::TypeBuilder<MapButton>& type);
+    void OpenMap();
+};
+
 /// Back to the menu: through the game's own way out in the game scene, else the menu window.
 class MenuButton final : public Engine::Behaviour {
 public:
