@@ -240,6 +240,12 @@ void ExternalPanels::Describe(Engine::TypeBuilder<ExternalPanels>& type)
     type.Field("familyMemberPanelsData", &ExternalPanels::familyMemberPanelsData);
     type.Field("vegetablePanelsData", &ExternalPanels::vegetablePanelsData);
     type.Field("potentialSpousePanelsData", &ExternalPanels::potentialSpousePanelsData);
+    type.Property(
+        "targetsCount", [](const ExternalPanels& panels) { return static_cast<int>(panels.AllTargets().size()); },
+        nullptr);
+    type.Property(
+        "activePanelsCount",
+        [](const ExternalPanels& panels) { return static_cast<int>(panels.AllActivePanels().size()); }, nullptr);
     type.Operation("UpdateTargets", &ExternalPanels::UpdateTargets);
 }
 
