@@ -23,6 +23,7 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerCamera.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/ActorComponents/PotentialSpouseController.h"
+#include "Game/Gameplay/Spawners/FarmResidentSpawner/FarmResidentSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/Kinds/QuenchThirstQuest.h"
 #include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
 #include "Game/Gameplay/Spawners/Spouse/SpouseSpawner.h"
@@ -420,4 +421,54 @@ TEST(WorldRelativePanelPriorityController, ThirstQuestRingsTheWaterPanels)
     Vector3 axis;
     (Engine::Quaternion::Inverse(before) * controller->PriorityRingRotation()).ToAngleAxis(angle, axis);
     EXPECT_NEAR(angle, 90, 1);
+}
+
+// A farm resident without a need gets no panel; with a need it gets one within the template's
+// distance and shows its progress; with its panel forced it gets one at any distance. A resident
+// whose need is gone has its panel's distance cut to 0.
+TEST(ExternalPanels, FarmResidentsGetPanelsByTheirNeeds)
+{
+    PanelsFixture fixture;
+    Ref<Object> residentTemplate = PanelTemplate<FarmResidentPanel>("ResidentPanel");
+    residentTemplate->GetComponent<ProcessingSwitch>()->maxProcessingDistance = 100;
+    Ref<FarmResidentPanel> kind = residentTemplate->GetComponent<FarmResidentPanel>();
+    Ref<Object> progress = Object::Create("Progress", &residentTemplate->Transform());
+    kind->needProgressText = progress->AddComponent<Engine::Text>();
+    Ref<Object> managerObject = Object::Create("WorldPanels");
+    Ref<ExternalPanels> manager = managerObject->AddComponent<ExternalPanels>();
+    manager->farmResidentPanelsData.panelTemplate = residentTemplate;
+    manager->OnInitializeUI();
+
+    auto resident = [](const std::string& name, float distance) {
+        Ref<Object> object = Object::Create(name);
+        object->Transform().SetPosition({0, 0, distance});
+        Ref<FarmResident> farmResident = object->AddComponent<FarmResident>();
+        auto data = std::make_shared<FarmResidentManager::FarmResidentData>();
+        data->farmResidentId = FarmResidentId::Goat;
+        farmResident->SetFarmResidentData(data);
+        FarmResidentSpawner::spawnEvent.Raise(*farmResident);
+        return farmResident;
+    };
+    Ref<FarmResident> near = resident("Near", 20);
+    Ref<FarmResident> far = resident("Far", 500);
+    manager->UpdateTargets();
+    EXPECT_TRUE(manager->AllActivePanels().empty());
+
+    near->FarmResidentData()->curNeed = "Apple";
+    near->FarmResidentData()->needProgressCurrent = 1;
+    near->FarmResidentData()->needProgressMaximum = 3;
+    far->FarmResidentData()->curNeed = "Egg";
+    manager->UpdateTargets();
+    ASSERT_EQ(manager->AllActivePanels().size(), 1u);
+    Ref<FarmResidentPanel> panel = manager->AllActivePanels().front()->worldRelativePanel.As<FarmResidentPanel>();
+    EXPECT_EQ(panel->FarmResident(), near);
+    EXPECT_EQ(panel->needProgressText->GetText(), "1/3");
+
+    far->SetForceShowPanel(true);
+    manager->UpdateTargets();
+    EXPECT_EQ(manager->AllActivePanels().size(), 2u);
+
+    near->FarmResidentData()->curNeed.clear();
+    manager->UpdateTargets();
+    EXPECT_EQ(manager->AllActivePanels().front()->processingSwitch->maxProcessingDistance, 0.0f);
 }
