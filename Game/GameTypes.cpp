@@ -188,6 +188,12 @@
 #include "Game/UI/Windows/PauseWindow.h"
 #include "Game/UI/Windows/SettingsWindow.h"
 #include "Game/UI/Windows/SkinsWindow.h"
+#include "Game/UI/WorldPanels/ActionPriorityController.h"
+#include "Game/UI/WorldPanels/EnemyInfoPanel.h"
+#include "Game/UI/WorldPanels/ExternalPanels.h"
+#include "Game/UI/WorldPanels/InfoPanels.h"
+#include "Game/UI/WorldPanels/WorldRelativePanel.h"
+#include "Game/UI/WorldPanels/WorldRelativePriority.h"
 
 // One line per described type of the game, by folder.
 void RegisterGameTypes()
@@ -509,4 +515,27 @@ void RegisterGameTypes()
     Engine::TypeOf<QuestPanel>();
     Engine::TypeOf<DropdownElem>();
     Engine::TypeOf<DropdownWindow>();
+    // UI: the world info panels, the quest ring and the recommended-action ring
+    Engine::TypeOf<Billboard>();
+    Engine::TypeOf<WorldRelativePriorityRing>();
+    Engine::TypeOf<WorldRelativePanelPriorityController>();
+    Engine::TypeOf<ActorHealthPanel>();
+    Engine::TypeOf<EnemyStaminaPanel>();
+    Engine::TypeOf<EnemyInfoPanel>();
+    Engine::TypeOf<FoodInfoPanel>();
+    Engine::TypeOf<WaterInfoPanel>();
+    Engine::TypeOf<VegetableInfoPanel>();
+    Engine::TypeOf<FarmResidentPanel>();
+    Engine::TypeOf<PotentialSpouseInfoPanel>();
+    Engine::TypeOf<ChildDemandPanel>();
+    Engine::TypeOf<ExternalPanels>();
+    Engine::TypeOf<EnemyInfosPanel>();
+    Engine::TypeOf<VegetableInfosPanel>();
+    Engine::TypeOf<FamilyMemberInfosPanel>();
+    Engine::TypeOf<FarmResidentInfosPanel>();
+    Engine::TypeOf<FoodInfosPanel>();
+    Engine::TypeOf<WaterInfosPanel>();
+    Engine::TypeOf<PriorityRing>();
+    Engine::TypeOf<ActionPriorityController>();
+    Engine::TypeOf<FarmResident>();
 }

@@ -6,6 +6,7 @@ void PotentialSpouseController::Describe(Engine::TypeBuilder<PotentialSpouseCont
 {
     type.Property(
         "IsPlayerNear", &PotentialSpouseController::IsPlayerNear, &PotentialSpouseController::SetIsPlayerNear);
+    type.Field("worldPanelOffset", &PotentialSpouseController::worldPanelOffset);
     type.Operation("Unspawn", &PotentialSpouseController::Unspawn);
 }
 
@@ -17,4 +18,12 @@ void PotentialSpouseController::SetIsPlayerNear(bool value)
     switchPlayerNearEvent.Raise(value);
 }
 
-void PotentialSpouseController::Unspawn() { Engine::Destroy(&Object()); }
+void PotentialSpouseController::OnCreate() { instances.push_back(this); }
+
+void PotentialSpouseController::OnDestroy() { std::erase(instances, Engine::Ref<PotentialSpouseController>(this)); }
+
+void PotentialSpouseController::Unspawn()
+{
+    unspawnEvent.Raise();
+    Engine::Destroy(&Object());
+}

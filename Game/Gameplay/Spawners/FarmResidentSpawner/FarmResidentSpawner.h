@@ -10,7 +10,15 @@
 /// Places the farm residents in their habitats.
 class FarmResidentSpawner final : public Singleton<FarmResidentSpawner> {
 public:
-    static void Describe(Engine::TypeBuilder<FarmResidentSpawner>&) { }
+    static void Describe(Engine::TypeBuilder<FarmResidentSpawner>& type)
+    {
+        type.Field("infoPanelProcessingDistance", &FarmResidentSpawner::infoPanelProcessingDistance);
+    }
+
+    /// After each resident was created.
+    static inline Engine::Event<FarmResident&> spawnEvent;
+    /// Within this distance of the camera the residents' world info panels are processed.
+    float infoPanelProcessingDistance = 230;
 
     /// Raised once, when every resident has been placed.
     Engine::Event<> initializeSpawnCompletedEvent;

@@ -1,0 +1,474 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Canvas/RectTransform.h"
+#include "Engine/Canvas/Text.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/TypeInfo.h"
+#include "Engine/Core/ValueCodec.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Scene/World.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCamera.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/ActorComponents/PotentialSpouseController.h"
+#include "Game/Gameplay/Spawners/FarmResidentSpawner/FarmResidentSpawner.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/QuenchThirstQuest.h"
+#include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
+#include "Game/Gameplay/Spawners/Spouse/SpouseSpawner.h"
+#include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
+#include "Game/UI/WorldPanels/EnemyInfoPanel.h"
+#include "Game/UI/WorldPanels/ExternalPanels.h"
+#include "Game/UI/WorldPanels/InfoPanels.h"
+#include "Game/UI/WorldPanels/PanelText.h"
+#include "Game/UI/WorldPanels/WorldRelativePanel.h"
+#include "Game/UI/WorldPanels/WorldRelativePriority.h"
+
+using Engine::Object;
+using Engine::Ref;
+using Engine::Vector3;
+using Role = FamilyManager::FamilyMemberRole;
+
+namespace {
+
+template<class C, class V> void SetField(C& component, std::string_view name, const V& value)
+{
+    void* declaring = nullptr;
+    const Engine::FieldInfo* field = component.Type()->FindField(name, &component, &declaring);
+    ASSERT_NE(field, nullptr) << name;
+    field->set(declaring, Engine::ValueCodec<V>::Write(value));
+}
+
+/// A panel over a point of the world; what it shows is a rectangle the test places on screen.
+class PointPanel final : public WorldRelativePanel {
+public:
+    static void Describe(Engine::TypeBuilder<PointPanel>& type) { type.Base<WorldRelativePanel>(); }
+    bool HaveTarget() const override { return haveTarget; }
+    Vector3 GetTargetPosition() const override { return target; }
+    Ref<Engine::RectTransform> GetEnabledRectTransform() const override { return shown; }
+    Vector3 GetWorldPositionOffset() const override { return {}; }
+
+    bool haveTarget = true;
+    Vector3 target;
+    Ref<Engine::RectTransform> shown;
+};
+
+/// A world with a player camera at the origin looking along +z on a 1920x1080 screen.
+struct PanelsFixture {
+    Engine::SimulatedClock clock;
+    Engine::World world {clock};
+    Ref<Object> cameraObject;
+
+    PanelsFixture()
+    {
+        Engine::Log::SetConsoleOutput(false);
+        world.Scenes().CreateScene("Menu");
+        Engine::Device::SetScreen(1920, 1080, 160);
+        cameraObject = Object::Create("PlayerCamera");
+        Ref<Engine::Camera> camera = cameraObject->AddComponent<Engine::Camera>();
+        SetField(*cameraObject->AddComponent<PlayerCamera>(), "camera", camera);
+    }
+    ~PanelsFixture() { Engine::Time::SetScale(1); }
+
+    void Frames(int count, double seconds = 1.0 / 60.0)
+    {
+        for (int i = 0; i < count; ++i) {
+            clock.Advance(seconds);
+            world.RunFrame();
+        }
+    }
+
+    /// A panel whose shown part sits at screen point (x, y) and whose target lies at angle
+    /// degrees to the right of the view, 10 units away.
+    Ref<PointPanel> Panel(float angle, float x = 960, float y = 540)
+    {
+        Ref<Object> shownObject = Object::Create("Shown");
+        Ref<Engine::RectTransform> shown = shownObject->AddComponent<Engine::RectTransform>();
+        shownObject->Transform().SetPosition({x, y, 0});
+        Ref<Object> object = Object::Create("Panel");
+        object->SetActive(false);
+        Ref<PointPanel> panel = object->AddComponent<PointPanel>();
+        panel->shown = shown;
+        const float radians = angle * 3.14159265f / 180.0f;
+        panel->target = {10 * std::sin(radians), 0, 10 * std::cos(radians)};
+        object->SetActive(true);
+        return panel;
+    }
+};
+
+/// An inactive template with a panel kind, its switch and a content child the switch lists.
+template<class Kind> Ref<Object> PanelTemplate(const std::string& name)
+{
+    Ref<Object> root = Object::Create(name);
+    root->SetActive(false);
+    root->AddComponent<Engine::RectTransform>();
+    Ref<Object> content = Object::Create("Content", &root->Transform());
+    content->AddComponent<Engine::RectTransform>();
+    root->AddComponent<Kind>();
+    Ref<ProcessingSwitch> panelSwitch = root->AddComponent<ProcessingSwitch>();
+    panelSwitch->manualControl = true;
+    SetField(*panelSwitch, "useScaling", false);
+    SetField(*panelSwitch, "switchableObjs", std::vector<Ref<Object>> {content});
+    return root;
+}
+
+Ref<FamilyMemberController> Child(const std::string& name, Role role, Vector3 position)
+{
+    Ref<Object> object = Object::Create(name);
+    object->Transform().SetPosition(position);
+    Ref<FamilyMemberController> member = object->AddComponent<FamilyMemberController>();
+    auto data = std::make_shared<FamilyManager::FamilyMemberData>();
+    data->name = name;
+    data->role = role;
+    member->Spawn(data);
+    return member;
+}
+
+Ref<ExternalPanels> Manager(Ref<Object> childTemplate, Ref<Object> spouseTemplate = nullptr)
+{
+    Ref<Object> object = Object::Create("WorldPanels");
+    object->AddComponent<Engine::RectTransform>();
+    Ref<ExternalPanels> manager = object->AddComponent<ExternalPanels>();
+    manager->familyMemberPanelsData.panelTemplate = childTemplate;
+    manager->potentialSpousePanelsData.panelTemplate = spouseTemplate;
+    manager->OnInitializeUI();
+    return manager;
+}
+
+} // namespace
+
+// The target alpha a panel moves toward, by the horizontal angle between the view and its target.
+// The behind-camera rule acts at 90 degrees, before the fade reaches 0 at 100.
+TEST(WorldRelativePanel, TargetAlphaFollowsTheViewAngle)
+{
+    struct Case {
+        float angle;
+        float targetAlpha;
+        bool hiddenAtOnce;
+    };
+    const std::vector<Case> cases
+        = {{0, 1, false}, {80, 1, false}, {85, 0.75f, false}, {89, 0.55f, false}, {90, 0, true}, {150, 0, true}};
+    for (const Case& c : cases) {
+        PanelsFixture fixture;
+        Ref<PointPanel> panel = fixture.Panel(c.angle);
+        fixture.Frames(2); // a new world's first frame has no frame time
+        EXPECT_NEAR(panel->CurViewAngle(), c.angle, 0.01f);
+        EXPECT_NEAR(panel->TargetAlpha(), c.targetAlpha, 0.001f) << c.angle << " degrees";
+        if (c.hiddenAtOnce) {
+            EXPECT_EQ(panel->CurAlpha(), 0.0f) << c.angle << " degrees";
+        }
+    }
+
+    // Equal limits turn the fade off.
+    PanelsFixture fixture;
+    Ref<PointPanel> panel = fixture.Panel(85);
+    panel->minAlphaAngle = panel->maxAlphaAngle = 60;
+    fixture.Frames(2);
+    EXPECT_EQ(panel->TargetAlpha(), 1.0f);
+}
+
+// The alpha moves at alphaSwitchSpeed in scaled time without passing the target; a paused game and
+// a world without a player camera change nothing.
+TEST(WorldRelativePanel, AlphaStepsTowardTheTargetAndStandsStillWhilePaused)
+{
+    PanelsFixture fixture;
+    Ref<PointPanel> panel = fixture.Panel(0);
+    fixture.Frames(1);
+    panel->SetCurAlpha(0);
+    fixture.Frames(15); // a quarter second
+    EXPECT_NEAR(panel->CurAlpha(), 0.5f, 0.01f);
+
+    Engine::Time::SetScale(0);
+    fixture.Frames(30);
+    EXPECT_NEAR(panel->CurAlpha(), 0.5f, 0.01f);
+    Engine::Time::SetScale(1);
+
+    fixture.Frames(40);
+    EXPECT_EQ(panel->CurAlpha(), 1.0f);
+
+    Engine::Destroy(fixture.cameraObject.Get());
+    fixture.Frames(1);
+    panel->SetCurAlpha(0.25f);
+    fixture.Frames(10);
+    EXPECT_EQ(panel->CurAlpha(), 0.25f);
+}
+
+// A shown part whose centre lies on the screen's right or top edge is off screen: the panel fades
+// out at its speed, and back in once the part returns.
+TEST(WorldRelativePanel, OffScreenCentreFadesOutAndBackIn)
+{
+    for (const auto& [x, y] : std::vector<std::pair<float, float>> {{1920, 540}, {960, 1080}, {-1, 540}}) {
+        PanelsFixture fixture;
+        Ref<PointPanel> panel = fixture.Panel(0, x, y);
+        fixture.Frames(1);
+        panel->SetCurAlpha(1);
+        fixture.Frames(15);
+        EXPECT_EQ(panel->TargetAlpha(), 0.0f);
+        EXPECT_NEAR(panel->CurAlpha(), 0.5f, 0.01f);
+        panel->shown->Transform().SetPosition({960, 540, 0});
+        fixture.Frames(40);
+        EXPECT_EQ(panel->CurAlpha(), 1.0f);
+    }
+}
+
+TEST(WorldPanelText, NumbersReadShort)
+{
+    EXPECT_EQ(WorldPanelText::ShortNumber(30.0f / 100.0f * 100.0f), "30");
+    EXPECT_EQ(WorldPanelText::ShortNumber(2.5f), "2.5");
+    EXPECT_EQ(WorldPanelText::ShortNumber(3), "3");
+    EXPECT_EQ(WorldPanelText::ShortNumber(0.1f), "0.1");
+}
+
+// A child announced again after each teleport of the cat keeps its one target and its one panel;
+// grown children are never tracked; the nearest panel is drawn last, over the others.
+TEST(ExternalPanels, ChildrenGetOnePanelEachDrawnNearestOnTop)
+{
+    PanelsFixture fixture;
+    Ref<FamilyMemberController> far = Child("Far", Role::FirstStageChild, {0, 0, 30});
+    Ref<ExternalPanels> manager = Manager(PanelTemplate<ChildDemandPanel>("ChildPanel"));
+    Ref<FamilyMemberController> near = Child("Near", Role::SecondStageChild, {0, 0, 10});
+    Child("Grown", Role::ThirdStageChild, {0, 0, 5});
+    near->Spawn(near->familyMemberData);
+    far->Spawn(far->familyMemberData);
+    EXPECT_EQ(manager->AllTargets().size(), 2u);
+
+    fixture.Frames(2);
+    near->Spawn(near->familyMemberData);
+    fixture.Frames(20);
+    ASSERT_EQ(manager->AllActivePanels().size(), 2u);
+    const auto& panels = manager->AllActivePanels();
+    auto panelOf = [&](const Ref<FamilyMemberController>& member) {
+        for (const auto& panel : panels) {
+            if (panel->worldRelativePanel.As<ChildDemandPanel>()->FamilyMemberController() == member)
+                return panel;
+        }
+        return std::shared_ptr<ExternalPanels::ExternalPanel>();
+    };
+    ASSERT_TRUE(panelOf(near) && panelOf(far));
+    EXPECT_GT(
+        panelOf(near)->panelObject->Transform().SiblingIndex(), panelOf(far)->panelObject->Transform().SiblingIndex());
+}
+
+// A panel pooled while the game window is hidden gets no disable step; it forgets its child and
+// its subscriptions all the same, and serves the next child alone.
+TEST(ExternalPanels, PoolingWhileHiddenForgetsTheTarget)
+{
+    PanelsFixture fixture;
+    Ref<FamilyMemberController> first = Child("First", Role::FirstStageChild, {0, 0, 10});
+    Ref<ExternalPanels> manager = Manager(PanelTemplate<ChildDemandPanel>("ChildPanel"));
+    manager->UpdateTargets();
+    ASSERT_EQ(manager->AllActivePanels().size(), 1u);
+    auto panel = manager->AllActivePanels().front();
+    Ref<ChildDemandPanel> childPanel = panel->worldRelativePanel.As<ChildDemandPanel>();
+
+    manager->Object().SetActive(false);
+    manager->PushPanelToPool(*panel, manager->familyMemberPanelsData);
+    EXPECT_FALSE(childPanel->FamilyMemberData());
+    EXPECT_FALSE(childPanel->FamilyMemberController());
+    EXPECT_FALSE(FamilyMemberController::changeNeedEvent.HasSubscribers());
+    manager->Object().SetActive(true);
+
+    // The first child's target stays tracked and gets the pooled panel back at the next pass.
+    manager->UpdateTargets();
+    ASSERT_EQ(manager->AllActivePanels().size(), 1u);
+    EXPECT_EQ(childPanel->FamilyMemberController(), first);
+}
+
+// The spouse candidate's object goes away once a spouse is made; its target then reads as none:
+// not visible and as far as can be, and its panel has turned itself off without being pooled.
+TEST(ExternalPanels, DestroyedSpouseCandidateIsNotVisible)
+{
+    PanelsFixture fixture;
+    Ref<Object> spouseTemplate = PanelTemplate<PotentialSpouseInfoPanel>("SpousePanel");
+    spouseTemplate->GetComponent<ProcessingSwitch>()->maxProcessingDistance = 100;
+    Ref<ExternalPanels> manager = Manager(nullptr, spouseTemplate);
+    Ref<Object> candidateObject = Object::Create("Candidate");
+    candidateObject->Transform().SetPosition({0, 0, 20});
+    Ref<PotentialSpouseController> candidate = candidateObject->AddComponent<PotentialSpouseController>();
+    SpouseSpawner::potentialSpouseSpawnEvent.Raise(*candidate);
+    manager->UpdateTargets();
+    ASSERT_EQ(manager->AllActivePanels().size(), 1u);
+    Ref<PotentialSpouseInfoPanel> panel
+        = manager->AllActivePanels().front()->worldRelativePanel.As<PotentialSpouseInfoPanel>();
+    EXPECT_EQ(panel->PotentialSpouse(), candidate);
+
+    candidate->Unspawn();
+    fixture.Frames(2);
+    EXPECT_FALSE(panel->Object().ActiveSelf());
+    EXPECT_FALSE(panel->PotentialSpouse());
+    manager->UpdateTargets();
+    ASSERT_EQ(manager->AllTargets().size(), 1u);
+    EXPECT_FALSE(manager->AllTargets().front()->isVisible);
+    EXPECT_EQ(manager->AllTargets().front()->sqrDistance, std::numeric_limits<float>::max());
+    EXPECT_EQ(manager->AllActivePanels().size(), 1u);
+}
+
+// A child's bubble shows the eat view for a food and the hunt view for an archetype, nothing
+// without a need, sits at half alpha while the cat fights and leaves when the child is grown.
+TEST(ChildDemandPanel, ShowsTheDemandAndLeavesAtTheThirdStage)
+{
+    PanelsFixture fixture;
+    Ref<Object> templateObject = PanelTemplate<ChildDemandPanel>("ChildPanel");
+    Ref<ChildDemandPanel> kind = templateObject->GetComponent<ChildDemandPanel>();
+    for (const char* view : {"Eat", "Hunt", "Background"}) {
+        Ref<Object> part = Object::Create(view, &templateObject->Transform());
+        SetField(*kind,
+            view == std::string("Eat")        ? "eatDemandPanel"
+                : view == std::string("Hunt") ? "huntDemandPanel"
+                                              : "backgroundObj",
+            part);
+    }
+    Ref<FamilyMemberController> child = Child("Kit", Role::FirstStageChild, {0, 0, 10});
+    Ref<ExternalPanels> manager = Manager(templateObject);
+    manager->UpdateTargets();
+    Ref<ChildDemandPanel> panel = manager->AllActivePanels().front()->worldRelativePanel.As<ChildDemandPanel>();
+    auto shown = [&](const Ref<Object>& view) { return view->ActiveSelf(); };
+
+    struct Case {
+        std::string need;
+        bool eat, hunt, background;
+    };
+    for (const Case& c :
+        std::vector<Case> {{"Apple", true, false, true}, {"Fox", false, true, true}, {"", false, false, false}}) {
+        child->familyMemberData->curNeed = c.need;
+        FamilyMemberController::changeNeedEvent.Raise(*child);
+        EXPECT_EQ(shown(panel->eatDemandPanel), c.eat) << c.need;
+        EXPECT_EQ(shown(panel->huntDemandPanel), c.hunt) << c.need;
+        EXPECT_EQ(shown(panel->backgroundObj), c.background) << c.need;
+    }
+
+    PlayerCombat::changeInCombatStateEvent.Raise(true);
+    fixture.Frames(2);
+    EXPECT_EQ(panel->TargetAlpha(), 0.5f);
+    PlayerCombat::changeInCombatStateEvent.Raise(false);
+
+    child->familyMemberData->role = Role::ThirdStageChild;
+    FamilyManager::stageUpEvent.Raise(*child->familyMemberData);
+    EXPECT_FALSE(panel->Object().ActiveSelf());
+    EXPECT_FALSE(panel->FamilyMemberController());
+}
+
+TEST(ActorHealthPanel, ShowsHealthRoundedUp)
+{
+    PanelsFixture fixture;
+    Ref<Object> enemy = Object::Create("Enemy");
+    Ref<EnemyCombat> combat = enemy->AddComponent<EnemyCombat>();
+    combat->Configure(100, 10, 1);
+    combat->SetCurHealth(12.1f);
+    Ref<Object> panelObject = Object::Create("Health");
+    Ref<ActorHealthPanel> health = panelObject->AddComponent<ActorHealthPanel>();
+    health->healthText = panelObject->AddComponent<Engine::Text>();
+    health->Setup(combat);
+    EXPECT_EQ(health->healthText->GetText(), "13");
+    combat->SetCurHealth(40);
+    combat->healEvent.Raise();
+    EXPECT_EQ(health->healthText->GetText(), "40");
+}
+
+// During a thirst quest every shown water panel carries a ring; without a quest none does. All
+// rings copy one rotation, which turns at 100 degrees a second of game time.
+TEST(WorldRelativePanelPriorityController, ThirstQuestRingsTheWaterPanels)
+{
+    PanelsFixture fixture;
+    auto waterPanel = [](const std::string& name) {
+        Ref<Object> object = Object::Create(name);
+        object->AddComponent<Engine::RectTransform>();
+        Ref<Object> ringObject = Object::Create("Ring", &object->Transform());
+        ringObject->AddComponent<Engine::RectTransform>();
+        Ref<WaterInfoPanel> panel = object->AddComponent<WaterInfoPanel>();
+        panel->iconPriorityRing = ringObject->AddComponent<WorldRelativePriorityRing>();
+        return panel;
+    };
+    Ref<WaterInfoPanel> shown = waterPanel("Pond");
+    Ref<WaterInfoPanel> pooled = waterPanel("Pooled");
+    pooled->Object().SetActive(false);
+    Ref<Object> controllerObject = Object::Create("Controller");
+    Ref<WorldRelativePanelPriorityController> controller
+        = controllerObject->AddComponent<WorldRelativePanelPriorityController>();
+    controller->OnInitializeUI();
+    Ref<Object> spawnerObject = Object::Create("Quests");
+    spawnerObject->AddComponent<QuestSpawner>();
+    Ref<Object> questObject = Object::Create("QuenchThirst", &spawnerObject->Transform());
+    Ref<QuenchThirstQuest> quest = questObject->AddComponent<QuenchThirstQuest>();
+
+    fixture.Frames(1);
+    EXPECT_FALSE(shown->IconPriorityRing()->Object().ActiveSelf());
+    QuestSpawner::Instance()->SetActiveQuest(quest);
+    fixture.Frames(1);
+    EXPECT_EQ(controller->GetQuestType(), WorldRelativePanelPriorityController::QuestType::QuenchThirst);
+    EXPECT_TRUE(shown->IconPriorityRing()->Object().ActiveSelf());
+    EXPECT_FALSE(pooled->IconPriorityRing()->Object().ActiveSelf());
+
+    QuestSpawner::Instance()->SetActiveQuest(nullptr);
+    fixture.Frames(1);
+    EXPECT_FALSE(shown->IconPriorityRing()->Object().ActiveSelf());
+
+    // A quarter turn takes 0.9 s.
+    const Engine::Quaternion before = controller->PriorityRingRotation();
+    fixture.Frames(54);
+    float angle = 0;
+    Vector3 axis;
+    (Engine::Quaternion::Inverse(before) * controller->PriorityRingRotation()).ToAngleAxis(angle, axis);
+    EXPECT_NEAR(angle, 90, 1);
+}
+
+// A farm resident without a need gets no panel; with a need it gets one within the template's
+// distance and shows its progress; with its panel forced it gets one at any distance. A resident
+// whose need is gone has its panel's distance cut to 0.
+TEST(ExternalPanels, FarmResidentsGetPanelsByTheirNeeds)
+{
+    PanelsFixture fixture;
+    Ref<Object> residentTemplate = PanelTemplate<FarmResidentPanel>("ResidentPanel");
+    residentTemplate->GetComponent<ProcessingSwitch>()->maxProcessingDistance = 100;
+    Ref<FarmResidentPanel> kind = residentTemplate->GetComponent<FarmResidentPanel>();
+    Ref<Object> progress = Object::Create("Progress", &residentTemplate->Transform());
+    kind->needProgressText = progress->AddComponent<Engine::Text>();
+    Ref<Object> managerObject = Object::Create("WorldPanels");
+    Ref<ExternalPanels> manager = managerObject->AddComponent<ExternalPanels>();
+    manager->farmResidentPanelsData.panelTemplate = residentTemplate;
+    manager->OnInitializeUI();
+
+    auto resident = [](const std::string& name, float distance) {
+        Ref<Object> object = Object::Create(name);
+        object->Transform().SetPosition({0, 0, distance});
+        Ref<FarmResident> farmResident = object->AddComponent<FarmResident>();
+        auto data = std::make_shared<FarmResidentManager::FarmResidentData>();
+        data->farmResidentId = FarmResidentId::Goat;
+        farmResident->SetFarmResidentData(data);
+        FarmResidentSpawner::spawnEvent.Raise(*farmResident);
+        return farmResident;
+    };
+    Ref<FarmResident> near = resident("Near", 20);
+    Ref<FarmResident> far = resident("Far", 500);
+    manager->UpdateTargets();
+    EXPECT_TRUE(manager->AllActivePanels().empty());
+
+    near->FarmResidentData()->curNeed = "Apple";
+    near->FarmResidentData()->needProgressCurrent = 1;
+    near->FarmResidentData()->needProgressMaximum = 3;
+    far->FarmResidentData()->curNeed = "Egg";
+    manager->UpdateTargets();
+    ASSERT_EQ(manager->AllActivePanels().size(), 1u);
+    Ref<FarmResidentPanel> panel = manager->AllActivePanels().front()->worldRelativePanel.As<FarmResidentPanel>();
+    EXPECT_EQ(panel->FarmResident(), near);
+    EXPECT_EQ(panel->needProgressText->GetText(), "1/3");
+
+    far->SetForceShowPanel(true);
+    manager->UpdateTargets();
+    EXPECT_EQ(manager->AllActivePanels().size(), 2u);
+
+    near->FarmResidentData()->curNeed.clear();
+    manager->UpdateTargets();
+    EXPECT_EQ(manager->AllActivePanels().front()->processingSwitch->maxProcessingDistance, 0.0f);
+}
