@@ -20,6 +20,7 @@
 #include "Game/Gameplay/Spawners/Quest/Kinds/CollectCoinQuest.h"
 #include "Game/Gameplay/Spawners/Quest/Kinds/HuntingMiniBossQuest.h"
 #include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
+#include "Game/Kestrum/UI/Bar.h"
 #include "Game/System/Managers/FarmResidentManager.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/UI/HUD/CollectableCounters.h"
@@ -395,4 +396,29 @@ TEST(HudQuestDrawer, GoalPanelsMatchTheQuestClassExactly)
 
     Quest::completeEvent.Raise(*coins);
     EXPECT_TRUE(shownTypes().empty());
+}
+
+// Two levels gained at once run the experience bar full twice, each time from empty, before it
+// settles at the new part of the level.
+TEST(HudStatus, EachLevelGainedRunsTheExperienceBarFullOnce)
+{
+    HudScene hud;
+    const Ref<PlayerExperiencePanel> panel = hud.Find<PlayerExperiencePanel>();
+    ASSERT_TRUE(panel && panel->experienceBar);
+    PlayerManager& player = *PlayerManager::Instance();
+    player.levelExperience = 0.25f * player.LevelUpExperience();
+    PlayerManager::experienceUpdateEvent.Raise(2000, 2);
+    EXPECT_EQ(panel->NotProcessedLevelUps(), 2);
+    int runs = 0;
+    float last = panel->experienceBar->CurBarValue();
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        hud.Frames(1);
+        const float now = panel->experienceBar->CurBarValue();
+        if (now < last - 0.5f)
+            ++runs;
+        last = now;
+    }
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(panel->NotProcessedLevelUps(), 0);
+    EXPECT_FLOAT_EQ(panel->experienceBar->CurBarValue(), 0.25f);
 }
