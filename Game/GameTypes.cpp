@@ -165,9 +165,12 @@
 #include "Game/UI/Common/UIInitializer.h"
 #include "Game/UI/Common/Window.h"
 #include "Game/UI/HUD/ActionButtons.h"
+#include "Game/UI/HUD/CollectableCounters.h"
 #include "Game/UI/HUD/Joystick.h"
+#include "Game/UI/HUD/Notices.h"
+#include "Game/UI/HUD/Notifications.h"
+#include "Game/UI/HUD/PlayerStatusPanels.h"
 #include "Game/UI/HUD/PlayerThirstPanel.h"
-#include "Game/UI/HUD/QuestPanel.h"
 #include "Game/UI/Hints/HelpArrowsController.h"
 #include "Game/UI/Hints/HelpHintsController.h"
 #include "Game/UI/Hints/HintsWindow.h"
@@ -177,6 +180,8 @@
 #include "Game/UI/Widgets/DropdownElem.h"
 #include "Game/UI/Widgets/SettingsWidgets.h"
 #include "Game/UI/Windows/DropdownWindow.h"
+#include "Game/UI/Quests/QuestInfoItems.h"
+#include "Game/UI/Quests/QuestPanel.h"
 #include "Game/UI/Windows/GameWindow.h"
 #include "Game/UI/Windows/GenderWindow.h"
 #include "Game/UI/Windows/LoadingWindow.h"
@@ -538,4 +543,34 @@ void RegisterGameTypes()
     Engine::TypeOf<PriorityRing>();
     Engine::TypeOf<ActionPriorityController>();
     Engine::TypeOf<FarmResident>();
+    // UI: the game window's HUD: status bars and icons, counters, notices, notifications, the
+    // damage flash and the quest drawer with its goal panels
+    Engine::TypeOf<ExtraPanel>();
+    Engine::TypeOf<PlayerCoinsPanel>();
+    Engine::TypeOf<PlayerClewsPanel>();
+    Engine::TypeOf<LevelUpPanel>();
+    Engine::TypeOf<SuperBonusPanel::SuperBonusTerms>();
+    Engine::TypeOf<SuperBonusPanel>();
+    Engine::TypeOf<TakeDamagePanel>();
+    Engine::TypeOf<NotificationPanel>();
+    Engine::TypeOf<NotificationsPanel>();
+    Engine::TypeOf<PlayerHealthPanel>();
+    Engine::TypeOf<PlayerSatietyPanel>();
+    Engine::TypeOf<PlayerExperiencePanel>();
+    Engine::TypeOf<PlayerLevelPanel>();
+    Engine::TypeOf<FamilySatietyPanel>();
+    Engine::TypeOf<GrowingChildPanel>();
+    Engine::TypeOf<ActionProgressBar>();
+    Engine::TypeOf<InvisibilityIcon>();
+    Engine::TypeOf<SwitchQuestPanelButton>();
+    Engine::TypeOf<QuestCompletePanel>();
+    Engine::TypeOf<QuestGoalPanel>();
+    Engine::TypeOf<QuestInfoItem>();
+    Engine::TypeOf<QuestInfoArchetype>();
+    Engine::TypeOf<QuestInfoChildCost>();
+    Engine::TypeOf<QuestInfoChildRole>();
+    Engine::TypeOf<QuestInfoFarmResident>();
+    Engine::TypeOf<QuestInfoNeed>();
+    Engine::TypeOf<QuestInfoProgress>();
+    Engine::TypeOf<QuestInfoVegetable>();
 }

@@ -160,6 +160,9 @@ void CanvasSystem::Draw(Canvas& canvas)
         for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
             if (!graphic->Enabled())
                 continue;
+            // Fully transparent graphics add nothing to the picture; they still take hits.
+            if (walk.alpha * graphic->colour.a * graphic->stateTint.a <= 0)
+                continue;
             try {
                 graphic->Draw(list, object.Transform().LocalToWorld(), graphic->stateTint * Color(1, 1, 1, walk.alpha),
                     walk.clip);

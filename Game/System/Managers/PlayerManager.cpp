@@ -1,5 +1,6 @@
 #include "Game/System/Managers/PlayerManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -204,7 +205,8 @@ float PlayerManager::ObstacleValue() const
 int PlayerManager::CountThirstObjs() const
 {
     const Engine::Ref<PlayerThirstPanel> panel = PlayerThirstPanel::Instance();
-    return panel ? panel->ThirstObjsCount() : 1;
+    // A panel without segments reports 0; the division takes at least one part.
+    return panel ? std::max(1, panel->ThirstObjsCount()) : 1;
 }
 
 int PlayerManager::CurrentSkinId() const { return static_cast<int>(SkinManager::Instance()->CurrentSkin().id); }

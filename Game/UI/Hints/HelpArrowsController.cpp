@@ -68,7 +68,7 @@ void HelpArrowsController::OnFrame()
     }
 }
 
-void HelpArrowsController::OnQuestPanelSwitchState(QuestPanel::PanelState)
+void HelpArrowsController::OnQuestPanelSwitchState()
 {
     HelpManager& help = *HelpManager::Instance();
     SetShown(questArrow, false);

@@ -3,7 +3,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Game/UI/Common/IInitializableUI.h"
-#include "Game/UI/HUD/QuestPanel.h"
+#include "Game/UI/Quests/QuestPanel.h"
 
 namespace Engine {
 class Object;
@@ -29,7 +29,7 @@ public:
 private:
     void OnFrame() override;
     void OnDestroy() override;
-    void OnQuestPanelSwitchState(QuestPanel::PanelState state);
+    void OnQuestPanelSwitchState();
     void OnMapWindowOpened(Engine::Ref<Window> prevWindow);
     void OnLoadEnd();
     static void SetShown(const Engine::Ref<Engine::Object>& arrow, bool shown);

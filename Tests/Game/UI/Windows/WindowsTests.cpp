@@ -34,7 +34,7 @@
 #include "Game/System/Managers/Settings/ResolutionSetting.h"
 #include "Game/System/Managers/Settings/SettingsManager.h"
 #include "Game/UI/Common/UIInitializer.h"
-#include "Game/UI/HUD/QuestPanel.h"
+#include "Game/UI/Quests/QuestPanel.h"
 #include "Game/UI/Hints/HelpArrowsController.h"
 #include "Game/UI/Widgets/DropdownElem.h"
 #include "Game/UI/Widgets/SettingsWidgets.h"
@@ -346,7 +346,7 @@ TEST(HelpArrowsController, CountsForwardWalkingAndFollowsTheDrawerTheMapAndALoad
 
     // Another window does not complete the map arrow; the drawer completes the quest arrow.
     game->Open();
-    QuestPanel::switchPanelStateEvent.Raise(QuestPanel::PanelState::Pulling);
+    QuestPanel::switchPanelStateEvent.Raise();
     EXPECT_TRUE(help.questArrowShowed);
     EXPECT_FALSE(arrows->questArrow->ActiveSelf());
     EXPECT_TRUE(arrows->mapArrow->ActiveSelf());
