@@ -140,6 +140,9 @@ MaterialRef ReadMaterial(const tinygltf::Model& file, int index, std::vector<Tex
     if (source.alphaMode == "BLEND")
         material->SetBlendMode(Material::Blend::Alpha);
     material->doubleSided = source.doubleSided;
+    // A model may ask to cast no shadow (ground cover too small for one to read).
+    if (source.extras.Has("castShadows") && source.extras.Get("castShadows").IsBool())
+        material->castShadows = source.extras.Get("castShadows").Get<bool>();
     return material;
 }
 

@@ -10,9 +10,11 @@
 
 namespace Engine {
 
-/// The map's baked scenery (trees, bushes, rocks, flowers, fences, buildings), drawn instanced:
-/// one draw per model part in each cell near enough to the camera for that kind. Copies are placed
-/// in world space, whatever the object's pose.
+/// The map's baked scenery (trees, bushes, rocks, flowers, fences, buildings). On loading, the copies
+/// in each cell are merged into one mesh for every view distance and look of material, so a cell
+/// costs a draw or a few. A cell farther than farDistance shows each kind's far model (the
+/// model's path with ".Far.glb" for ".glb"), when it has one, and a block of two by two cells
+/// that far is drawn as one mesh. Copies are placed in world space, whatever the object's pose.
 class Scenery final : public Renderable {
 public:
     static void Describe(TypeBuilder<Scenery>& type);
@@ -26,17 +28,22 @@ public:
     /// Draw calls and triangles of the last frame's scenery that the camera saw.
     int DrawCount() const { return drawCount; }
     int TriangleCount() const { return triangleCount; }
+    /// Merged meshes, near and far ones counted once.
+    int PieceCount() const { return static_cast<int>(pieces.size()); }
+
+    /// Ground distance from the eye to a cell beyond which far models are shown.
+    static constexpr float farDistance = 150;
 
     Bounds WorldBounds() const override { return bounds; }
-    bool HasContent() const override { return !batches.empty(); }
+    bool HasContent() const override { return !pieces.empty(); }
     void Submit(Renderer& renderer) override;
 
 private:
-    /// One part of one kind's model in one cell, with the matrices of all its copies there.
-    struct Batch {
+    /// The copies of the kinds that share a view distance and a look in one cell, merged.
+    struct Piece {
         MeshRef mesh;
+        MeshRef far; ///< The same copies as far models.
         MaterialRef material;
-        std::vector<Matrix4x4> instances;
         Vector2 cellMin; ///< The cell's corner and far corner on the ground, units.
         Vector2 cellMax;
         float viewDistance = 0;
@@ -46,7 +53,18 @@ private:
     void Load();
 
     std::string path; ///< Asset path of the baked cell list.
-    std::vector<Batch> batches;
+    /// Two by two cells' pieces of one look, and all their copies as far models in one mesh.
+    struct Block {
+        MeshRef far;
+        MaterialRef material;
+        Vector2 cellMin;
+        Vector2 cellMax;
+        float viewDistance = 0;
+        std::vector<std::size_t> pieces; ///< Indices into pieces.
+    };
+
+    std::vector<Piece> pieces;
+    std::vector<Block> blocks;
     int instanceCount = 0;
     int drawCount = 0;
     int triangleCount = 0;

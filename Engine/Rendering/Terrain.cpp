@@ -1,5 +1,8 @@
 #include "Engine/Rendering/Terrain.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/AssetFolder.h"
@@ -8,6 +11,16 @@
 
 namespace Engine {
 
+namespace {
+
+Vector2 CellOf(const TerrainData& heights)
+{
+    return {heights.Size().x / static_cast<float>(heights.SamplesX() - 1),
+        heights.Size().y / static_cast<float>(heights.SamplesZ() - 1)};
+}
+
+} // namespace
+
 void Terrain::Describe(TypeBuilder<Terrain>& type)
 {
     type.Field("size", &Terrain::size);
@@ -15,6 +28,8 @@ void Terrain::Describe(TypeBuilder<Terrain>& type)
     type.Field("heightmap", &Terrain::heightmap);
     type.Field("splatmap", &Terrain::splatmap);
     type.Field("heightScale", &Terrain::heightScale);
+    type.Property("drawCount", &Terrain::DrawCount, nullptr);
+    type.Property("triangleCount", &Terrain::TriangleCount, nullptr);
 }
 
 void Terrain::OnCreate()
@@ -103,14 +118,53 @@ Bounds Terrain::WorldBounds() const
 
 void Terrain::Submit(Renderer& renderer)
 {
+    const TerrainData& heights = Data();
     if (meshesStale) {
-        chunks = Data().BuildChunks();
-        material = Data().CreateMaterial();
+        // The curtains reach below the deepest step a coarser neighbour can cut.
+        const Vector2 cell = CellOf(heights);
+        const float skirt = std::fmax(cell.x, cell.y) * 2.0f;
+        fine = heights.BuildChunks(chunkCells, 1, skirt);
+        middle = heights.BuildChunks(chunkCells, 2, skirt);
+        wideMiddle = heights.BuildChunks(chunkCells * 2, 2, skirt);
+        coarse = heights.BuildChunks(chunkCells * 2, 4, skirt);
+        chunksX = (heights.SamplesX() - 2) / chunkCells + 1;
+        chunksZ = (heights.SamplesZ() - 2) / chunkCells + 1;
+        material = heights.CreateMaterial();
         meshesStale = false;
     }
-    const Matrix4x4 place = Matrix4x4::Translate(Transform().Position());
-    for (const MeshRef& chunk : chunks)
-        renderer.Draw(chunk, material, place);
+    const Vector3 corner = Transform().Position();
+    const Matrix4x4 place = Matrix4x4::Translate(corner);
+    const Vector2 span = CellOf(heights) * static_cast<float>(chunkCells);
+    const Vector3 eye = renderer.Camera().position - corner;
+    // Distance on the ground from the eye to the nearest point of a block of fine chunks.
+    auto distance = [&](int x0, int z0, int count) {
+        const float lowX = x0 * span.x, lowZ = z0 * span.y;
+        const float dx = std::fmax(std::fmax(lowX - eye.x, eye.x - (lowX + span.x * count)), 0.0f);
+        const float dz = std::fmax(std::fmax(lowZ - eye.z, eye.z - (lowZ + span.y * count)), 0.0f);
+        return std::sqrt(dx * dx + dz * dz);
+    };
+    drawCount = triangleCount = 0;
+    auto draw = [&](const MeshRef& chunk) {
+        if (renderer.Draw(chunk, material, place)) {
+            ++drawCount;
+            triangleCount += static_cast<int>(chunk->TriangleCount());
+        }
+    };
+    const int coarseX = (chunksX + 1) / 2;
+    for (int z = 0; z < (chunksZ + 1) / 2; ++z)
+        for (int x = 0; x < coarseX; ++x) {
+            const float away = distance(x * 2, z * 2, 2);
+            if (away > middleDistance) {
+                const auto index = static_cast<std::size_t>(z * coarseX + x);
+                draw(away > coarseDistance ? coarse[index] : wideMiddle[index]);
+                continue;
+            }
+            for (int fz = z * 2; fz < std::min(z * 2 + 2, chunksZ); ++fz)
+                for (int fx = x * 2; fx < std::min(x * 2 + 2, chunksX); ++fx) {
+                    const auto index = static_cast<std::size_t>(fz * chunksX + fx);
+                    draw(distance(fx, fz, 1) > middleDistance ? middle[index] : fine[index]);
+                }
+        }
 }
 
 } // namespace Engine

@@ -29,9 +29,21 @@ public:
     /// The ground's upward normal under a world point.
     Vector3 NormalAt(Vector3 worldPoint) const;
 
+    /// Chunks drawn and their triangles in the last frame the camera saw.
+    int DrawCount() const { return drawCount; }
+    int TriangleCount() const { return triangleCount; }
+
     Bounds WorldBounds() const override;
     bool HasContent() const override { return true; }
     void Submit(Renderer& renderer) override;
+
+    /// Cells a side of a fine chunk; a wide chunk holds two by two of them. A wide chunk that the
+    /// eye is within middleDistance of is drawn as its four chunks.
+    static constexpr int chunkCells = 32;
+    /// Ground distances from the eye beyond which the ground is drawn with every second, then
+    /// every fourth sample.
+    static constexpr float middleDistance = 60;
+    static constexpr float coarseDistance = 250;
 
 private:
     void OnCreate() override;
@@ -44,7 +56,16 @@ private:
     Vector2 size = {1000, 1000}; ///< Units, used until data is given.
     int samples = 257;           ///< Heights per side of a flat default grid.
     mutable std::shared_ptr<TerrainData> data;
-    std::vector<MeshRef> chunks; ///< Built from data on first draw.
+    /// The ground in three details, built from data on first draw: every sample and every second
+    /// one in chunks of chunkCells, every second and every fourth in chunks twice as wide.
+    std::vector<MeshRef> fine;
+    std::vector<MeshRef> middle;
+    std::vector<MeshRef> wideMiddle;
+    std::vector<MeshRef> coarse;
+    int chunksX = 0; ///< Fine chunks along x and z.
+    int chunksZ = 0;
+    int drawCount = 0;
+    int triangleCount = 0;
     MaterialRef material;
     mutable float lowest = 0; ///< Lowest and highest sample, kept while heights stay.
     mutable float highest = 0;

@@ -52,32 +52,61 @@ Vector3 TerrainData::NormalAt(float x, float z) const
     return Vector3(-dx / (2.0f * cell.x), 1.0f, -dz / (2.0f * cell.y)).Normalized();
 }
 
-std::vector<MeshRef> TerrainData::BuildChunks(int chunkCells) const
+std::vector<MeshRef> TerrainData::BuildChunks(int chunkCells, int step, float skirt) const
 {
     chunkCells = std::max(chunkCells, 1);
+    step = std::max(step, 1);
     const Vector2 cell = CellSize();
     std::vector<MeshRef> chunks;
     for (int cz = 0; cz < samplesZ - 1; cz += chunkCells)
         for (int cx = 0; cx < samplesX - 1; cx += chunkCells) {
             const int cellsX = std::min(chunkCells, samplesX - 1 - cx),
                       cellsZ = std::min(chunkCells, samplesZ - 1 - cz);
+            // Every step-th sample, and always the chunk's last, so neighbours share their edges.
+            std::vector<int> columns, rows;
+            for (int x = cx; x < cx + cellsX; x += step)
+                columns.push_back(x);
+            columns.push_back(cx + cellsX);
+            for (int z = cz; z < cz + cellsZ; z += step)
+                rows.push_back(z);
+            rows.push_back(cz + cellsZ);
             std::vector<Vector3> positions, normals;
             std::vector<Vector2> uvs;
-            for (int z = cz; z <= cz + cellsZ; ++z)
-                for (int x = cx; x <= cx + cellsX; ++x) {
-                    const float wx = x * cell.x, wz = z * cell.y;
-                    positions.push_back({wx, SampleHeight(x, z), wz});
-                    normals.push_back(NormalAt(wx, wz));
-                    // Half a texel in, so each vertex reads its own splat sample.
-                    uvs.push_back({(x + 0.5f) / samplesX, (z + 0.5f) / samplesZ});
-                }
+            auto vertex = [&](int x, int z, float drop) {
+                const float wx = x * cell.x, wz = z * cell.y;
+                positions.push_back({wx, SampleHeight(x, z) - drop, wz});
+                normals.push_back(NormalAt(wx, wz));
+                // Half a texel in, so each vertex reads its own splat sample.
+                uvs.push_back({(x + 0.5f) / samplesX, (z + 0.5f) / samplesZ});
+                return static_cast<std::uint32_t>(positions.size() - 1);
+            };
+            for (int z : rows)
+                for (int x : columns)
+                    vertex(x, z, 0);
             std::vector<std::uint32_t> triangles;
-            const auto row = static_cast<std::uint32_t>(cellsX + 1);
-            for (std::uint32_t z = 0; z < static_cast<std::uint32_t>(cellsZ); ++z)
-                for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(cellsX); ++x) {
+            const auto row = static_cast<std::uint32_t>(columns.size());
+            for (std::uint32_t z = 0; z + 1 < rows.size(); ++z)
+                for (std::uint32_t x = 0; x + 1 < row; ++x) {
                     const std::uint32_t a = z * row + x, b = a + 1, c = a + row, d = c + 1;
                     triangles.insert(triangles.end(), {a, c, d, a, d, b});
                 }
+            if (skirt > 0) {
+                // A curtain hanging from the chunk's rim hides the cracks where a neighbour is drawn
+                // more coarsely; both faces, so it shows from either side.
+                auto curtain = [&](int x0, int z0, int x1, int z1) {
+                    const std::uint32_t a = vertex(x0, z0, 0), b = vertex(x1, z1, 0);
+                    const std::uint32_t c = vertex(x0, z0, skirt), d = vertex(x1, z1, skirt);
+                    triangles.insert(triangles.end(), {a, b, d, a, d, c, a, d, b, a, c, d});
+                };
+                for (std::size_t i = 0; i + 1 < columns.size(); ++i) {
+                    curtain(columns[i], rows.front(), columns[i + 1], rows.front());
+                    curtain(columns[i], rows.back(), columns[i + 1], rows.back());
+                }
+                for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+                    curtain(columns.front(), rows[i], columns.front(), rows[i + 1]);
+                    curtain(columns.back(), rows[i], columns.back(), rows[i + 1]);
+                }
+            }
             auto mesh = Mesh::Create("terrain chunk");
             mesh->SetPositions(std::move(positions));
             mesh->SetNormals(std::move(normals));
@@ -93,6 +122,9 @@ MaterialRef TerrainData::CreateMaterial() const
     auto material = Material::Create(Material::Shading::Terrain);
     // Splat rows run with z, the same way as the mesh's texture coordinates.
     material->texture = Texture::FromImage(splat, Texture::Wrap::Clamp);
+    // The ground only receives the sun's shadow: hills are too gentle to shade one another up
+    // close, and the shadow pass is kept for what stands on the ground.
+    material->castShadows = false;
     material->SetVector("grassLight", {0.5f, 0.74f, 0.3f, 1});
     material->SetVector("grassDark", {0.3f, 0.55f, 0.2f, 1});
     material->SetVector("grassWarm", {0.68f, 0.76f, 0.3f, 1});

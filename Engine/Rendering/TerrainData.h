@@ -33,8 +33,10 @@ public:
     Bitmap& Splat() { return splat; }
     const Bitmap& Splat() const { return splat; }
 
-    /// Meshes of at most chunkCells by chunkCells cells each, in the terrain's space.
-    std::vector<MeshRef> BuildChunks(int chunkCells = 32) const;
+    /// Meshes of at most chunkCells by chunkCells cells each, in the terrain's space, row by row
+    /// from z = 0 with x fastest. step > 1 keeps every step-th sample (and each chunk's last), for
+    /// the ground far away; skirt > 0 hangs a curtain that deep from each chunk's rim.
+    std::vector<MeshRef> BuildChunks(int chunkCells = 32, int step = 1, float skirt = 0) const;
     /// A terrain material with the splat map and the default grass, dirt and sand colours.
     MaterialRef CreateMaterial() const;
 

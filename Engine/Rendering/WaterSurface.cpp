@@ -31,9 +31,9 @@ Bounds WaterSurface::WorldBounds() const
 
 void WaterSurface::Build()
 {
-    // About one vertex every two units: enough for the depth to follow the shore smoothly.
-    const int cellsX = std::clamp(static_cast<int>(size.x / 2), 1, 256);
-    const int cellsZ = std::clamp(static_cast<int>(size.y / 2), 1, 256);
+    // About one vertex every three units: enough for the depth to follow the shore smoothly.
+    const int cellsX = std::clamp(static_cast<int>(size.x / 3), 1, 256);
+    const int cellsZ = std::clamp(static_cast<int>(size.y / 3), 1, 256);
     mesh = MeshShapes::Grid(size, cellsX, cellsZ);
     builtAt = Transform().Position();
     Ref<Terrain> ground = FindObjectOfType<Terrain>();

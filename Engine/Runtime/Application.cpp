@@ -231,7 +231,11 @@ int Application::LastDrawCalls() const
     const RenderStats& stats = modules->render.Stats();
     return stats.draws + stats.shadowDraws;
 }
-int Application::LastTriangles() const { return modules->render.Stats().triangles; }
+int Application::LastTriangles() const
+{
+    const RenderStats& stats = modules->render.Stats();
+    return stats.triangles + stats.shadowTriangles;
+}
 
 void Application::Start(const StartUp& startUp) { startUp(*world); }
 

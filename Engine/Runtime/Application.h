@@ -58,7 +58,8 @@ public:
         double drawing = 0; ///< Visibility and drawing, and handing the canvases to the renderer.
     };
     FrameCosts LastFrameCosts() const;
-    /// Render statistics of the last drawn frame: draw calls and triangles.
+    /// Render statistics of the last drawn frame: draw calls and triangles over all passes, the
+    /// sun's shadow and the interface included.
     int LastDrawCalls() const;
     int LastTriangles() const;
     Renderer* GetRenderer() { return renderer.get(); }

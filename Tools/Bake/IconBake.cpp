@@ -22,13 +22,23 @@ namespace {
 
 /// One flat shape of a drawing, in a unit square with y down.
 struct FlatShape {
-    std::vector<Vector2> polygon; ///< Empty for a circle.
+    std::vector<Vector2> polygon; ///< Empty for a circle; a stroke's points when width is above 0.
     Vector2 centre;
     float radius = 0;
+    float width = 0; ///< A stroke: round-ended bands this wide through the points.
     Color color;
 
     bool Covers(Vector2 p) const
     {
+        if (width > 0) {
+            for (size_t i = 0; i + 1 < polygon.size(); ++i) {
+                const Vector2 a = polygon[i], ab = polygon[i + 1] - a;
+                const float t = std::clamp(Vector2::Dot(p - a, ab) / std::max(ab.SqrMagnitude(), 1e-12f), 0.0f, 1.0f);
+                if ((a + ab * t - p).SqrMagnitude() <= width * width * 0.25f)
+                    return true;
+            }
+            return false;
+        }
         if (polygon.empty())
             return (p - centre).SqrMagnitude() <= radius * radius;
         bool inside = false;
@@ -76,12 +86,21 @@ FlatShape ReadShape(const RecipeNode& node)
         shape.radius = circle[2];
         return shape;
     }
-    const RecipeNode points = node["polygon"];
+    const bool stroke = node.Has("line");
+    const RecipeNode points = node[stroke ? "line" : "polygon"];
     for (size_t i = 0; i < points.Size(); ++i) {
         const std::vector<float> p = points[i].Numbers();
         if (p.size() != 2)
             points[i].Fail("expected [x, y]");
         shape.polygon.push_back({p[0], p[1]});
+    }
+    if (stroke) {
+        if (shape.polygon.size() < 2)
+            points.Fail("expected at least two points");
+        shape.width = node["width"].Number();
+        if (!(shape.width > 0))
+            node["width"].Fail("expected a width above 0");
+        return shape;
     }
     if (shape.polygon.size() < 3)
         points.Fail("expected at least three points");

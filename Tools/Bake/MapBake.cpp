@@ -22,9 +22,16 @@ void Baker::PlanProps(const fs::path& file, std::vector<BakeJob>& jobs) const
     for (size_t m = 0; m < models->size(); ++m) {
         const std::string& name = (*models)[m].name;
         const fs::path glb = output / "Models" / "World" / (name + ".glb");
-        jobs.push_back({name, inputs, {glb}, [models, m, glb] {
+        std::vector<fs::path> outputs {glb};
+        const bool far = !(*models)[m].far.vertices.empty();
+        const fs::path farGlb = output / "Models" / "World" / (name + ".Far.glb");
+        if (far)
+            outputs.push_back(farGlb);
+        jobs.push_back({name, inputs, outputs, [models, m, glb, far, farGlb] {
                             const PropModel& model = (*models)[m];
                             WriteFile(glb, model.mesh.EncodeGlb(model.name.c_str()));
+                            if (far)
+                                WriteFile(farGlb, model.far.EncodeGlb(model.name.c_str()));
                         }});
     }
 }

@@ -105,6 +105,8 @@ std::vector<uint8_t> PropMesh::EncodeGlb(const char* name) const
         {"bufferViews", views},
         {"buffers", json::array({{{"byteLength", bin.size()}}})},
     };
+    if (!castsShadow)
+        gltf["materials"][0]["extras"] = {{"castShadows", false}};
     return GlbWriter::Pack(gltf.dump(), bin);
 }
 

@@ -18,6 +18,7 @@ struct PropMesh {
     };
     std::vector<Vertex> vertices;
     std::vector<uint32_t> triangles;
+    bool castsShadow = true; ///< False writes "castShadows": false in the material's extras.
 
     /// Adds a triangle with its own three vertices and a flat normal.
     void AddFlat(Engine::Vector3 a, Engine::Vector3 b, Engine::Vector3 c, Engine::Color color);

@@ -24,6 +24,12 @@ struct Placement {
     Vector3 Apply(Vector3 p) const { return turn * p + offset; }
 };
 
+/// A count of rings or sides cut to a share of itself for a far model, never below least.
+int Fewer(int count, float detail, int least)
+{
+    return detail >= 1 ? count : std::max(least, static_cast<int>(std::lround(static_cast<float>(count) * detail)));
+}
+
 /// A colour lightened or darkened by a factor; vertex colours stay within 0..1.
 Color Shade(Color c, float factor)
 {
@@ -31,11 +37,11 @@ Color Shade(Color c, float factor)
     return {channel(c.r), channel(c.g), channel(c.b), 1};
 }
 
-void Sphere(PropMesh& mesh, const RecipeNode& part, const Placement& place, Color color, uint32_t seed)
+void Sphere(PropMesh& mesh, const RecipeNode& part, const Placement& place, Color color, uint32_t seed, float detail)
 {
     const Vector3 at = part["at"].Vec3(), radii = part["radii"].Vec3();
     const float lumps = part.Number("lumps", 0);
-    const int rings = part.Has("rings") ? part["rings"].Integer() : 7;
+    const int rings = Fewer(part.Has("rings") ? part["rings"].Integer() : 7, detail, 2);
     const int segments = rings * 2;
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     for (int r = 0; r <= rings; ++r) {
@@ -65,12 +71,12 @@ void Sphere(PropMesh& mesh, const RecipeNode& part, const Placement& place, Colo
         }
 }
 
-void Cylinder(PropMesh& mesh, const RecipeNode& part, const Placement& place, Color color)
+void Cylinder(PropMesh& mesh, const RecipeNode& part, const Placement& place, Color color, float detail)
 {
     const Vector3 at = part["at"].Vec3();
     const float height = part["height"].Number(), radius = part["radius"].Number();
     const float top = part.Number("top", radius);
-    const int sides = part.Has("sides") ? part["sides"].Integer() : 8;
+    const int sides = Fewer(part.Has("sides") ? part["sides"].Integer() : 8, detail, 3);
     Quaternion axis = Quaternion::Identity();
     if (part.Has("axis")) {
         const Vector3 direction = part["axis"].Vec3().Normalized();
@@ -148,13 +154,13 @@ void Roof(PropMesh& mesh, const RecipeNode& part, const Placement& place, Color 
     mesh.AddFlat(leftFront, rightBack, leftBack, Shade(color, 0.6f));
 }
 
-void AddPart(PropMesh& mesh, const RecipeNode& part, const Placement& place, Color color, uint32_t seed)
+void AddPart(PropMesh& mesh, const RecipeNode& part, const Placement& place, Color color, uint32_t seed, float detail)
 {
     const std::string shape = part["shape"].String();
     if (shape == "sphere")
-        Sphere(mesh, part, place, color, seed);
+        Sphere(mesh, part, place, color, seed, detail);
     else if (shape == "cylinder")
-        Cylinder(mesh, part, place, color);
+        Cylinder(mesh, part, place, color, detail);
     else if (shape == "box")
         Box(mesh, part, place, color);
     else if (shape == "roof")
@@ -185,10 +191,10 @@ Engine::Vector3 ReadSolid(const RecipeNode& node, const PropMesh& mesh)
     return {length > 4 * radius ? length * 0.5f : radius, height, radius};
 }
 
-PropModel ReadModel(const RecipeNode& node, uint32_t seed)
+/// The model's parts as one mesh, each round part with detail times its rings and sides.
+PropMesh ReadMesh(const RecipeNode& node, uint32_t seed, float detail)
 {
-    PropModel model;
-    model.name = node["name"].String();
+    PropMesh mesh;
     const RecipeNode parts = node["parts"];
     for (size_t i = 0; i < parts.Size(); ++i) {
         const RecipeNode part = parts[i];
@@ -199,7 +205,7 @@ PropModel ReadModel(const RecipeNode& node, uint32_t seed)
         else
             colors.push_back(part["color"].Colour());
         if (!part.Has("ring")) {
-            AddPart(model.mesh, part, {}, colors.front(), seed + static_cast<uint32_t>(i));
+            AddPart(mesh, part, {}, colors.front(), seed + static_cast<uint32_t>(i), detail);
             continue;
         }
         const RecipeNode ring = part["ring"];
@@ -214,18 +220,34 @@ PropModel ReadModel(const RecipeNode& node, uint32_t seed)
             Placement place;
             place.turn = Quaternion::Euler(0, yaw, 0) * Quaternion::Euler(tilt * random.Range(0.5f, 1.2f), 0, 0);
             place.offset = Quaternion::Euler(0, yaw, 0) * Vector3(0, 0, reach);
-            AddPart(model.mesh, part, place, colors[static_cast<size_t>(k) % colors.size()],
-                seed + static_cast<uint32_t>(i * 97 + static_cast<size_t>(k)));
+            AddPart(mesh, part, place, colors[static_cast<size_t>(k) % colors.size()],
+                seed + static_cast<uint32_t>(i * 97 + static_cast<size_t>(k)), detail);
         }
     }
-    if (node.Has("solid"))
-        model.solid = ReadSolid(node["solid"], model.mesh);
     const float occlusion = node.Number("occlusion", 0);
     if (occlusion > 0)
-        for (auto& v : model.mesh.vertices) {
+        for (auto& v : mesh.vertices) {
             const float lit = 0.55f + 0.45f * std::fmin(std::fmax(v.position.y / occlusion, 0.0f), 1.0f);
             v.color = Shade(v.color, lit);
         }
+    return mesh;
+}
+
+PropModel ReadModel(const RecipeNode& node, uint32_t seed)
+{
+    PropModel model;
+    model.name = node["name"].String();
+    model.mesh = ReadMesh(node, seed, 1);
+    model.mesh.castsShadow = node.Boolean("shadow", true);
+    if (node.Has("far")) {
+        const float detail = node["far"].Number();
+        if (!(detail > 0 && detail < 1))
+            node["far"].Fail("expected a share of the detail between 0 and 1");
+        model.far = ReadMesh(node, seed, detail);
+        model.far.castsShadow = model.mesh.castsShadow;
+    }
+    if (node.Has("solid"))
+        model.solid = ReadSolid(node["solid"], model.mesh);
     return model;
 }
 

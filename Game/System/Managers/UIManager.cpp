@@ -41,6 +41,7 @@ void UIManager::ItemSprite::Describe(Engine::TypeBuilder<ItemSprite>& type)
 void UIManager::ArchetypeSprite::Describe(Engine::TypeBuilder<ArchetypeSprite>& type)
 {
     type.Field("enemyArchetypeRef", &ArchetypeSprite::enemyArchetypeRef);
+    type.Field("archetypeName", &ArchetypeSprite::archetypeName);
     type.Field("sprite", &ArchetypeSprite::sprite);
     type.Field("foodSprite", &ArchetypeSprite::foodSprite);
 }
@@ -144,7 +145,8 @@ std::string UIManager::GetFoodSprite(const std::string& itemId) const
 const UIManager::ArchetypeSprite* UIManager::FindArchetype(const std::string& archetypeName) const
 {
     return FindEntry(archetypeSprites, [&](const ArchetypeSprite& e) {
-        return e.enemyArchetypeRef && e.enemyArchetypeRef->Object().Name() == archetypeName;
+        return e.enemyArchetypeRef ? e.enemyArchetypeRef->Object().Name() == archetypeName
+                                   : !e.archetypeName.empty() && e.archetypeName == archetypeName;
     });
 }
 

@@ -33,8 +33,11 @@ public:
     struct ArchetypeSprite {
         static void Describe(Engine::TypeBuilder<ArchetypeSprite>& type);
         Engine::Ref<EnemyArchetype> enemyArchetypeRef; ///< Matched by its object's name.
-        std::string sprite;                            ///< The archetype's picture.
-        std::string foodSprite;                        ///< Its carcass as food.
+        /// The archetype's object name, for an entry whose archetype lives in another scene and
+        /// so cannot be referenced; used when no reference is set.
+        std::string archetypeName;
+        std::string sprite;     ///< The archetype's picture.
+        std::string foodSprite; ///< Its carcass as food.
     };
     struct RoleSprite {
         static void Describe(Engine::TypeBuilder<RoleSprite>& type);

@@ -51,6 +51,36 @@ TEST(Terrain, ChunksCoverTheGridOnce)
     EXPECT_EQ(all.Max(), Vector3(100, 3, 50));
 }
 
+TEST(Terrain, CoarseChunksShareTheirEdgesAndHangACurtain)
+{
+    // 9 by 9 samples over 80 by 80 units, a bump in the middle and a slope along x.
+    TerrainData terrain(9, 9, {80, 80});
+    for (int z = 0; z < 9; ++z)
+        for (int x = 0; x < 9; ++x)
+            terrain.SetSampleHeight(x, z, static_cast<float>(x) + (x == 4 && z == 4 ? 6.0f : 0.0f));
+    const auto fine = terrain.BuildChunks(4);
+    const auto coarse = terrain.BuildChunks(4, 2);
+    ASSERT_EQ(coarse.size(), fine.size());
+    for (std::size_t i = 0; i < fine.size(); ++i) {
+        // Every second sample: a quarter of the triangles, over the same ground.
+        EXPECT_EQ(coarse[i]->TriangleCount() * 4, fine[i]->TriangleCount());
+        EXPECT_EQ(coarse[i]->LocalBounds().Min().x, fine[i]->LocalBounds().Min().x);
+        EXPECT_EQ(coarse[i]->LocalBounds().Max().z, fine[i]->LocalBounds().Max().z);
+        // A chunk's corners stay on the samples, so neighbours of either detail meet there.
+        for (const Vector3& p : coarse[i]->Positions())
+            EXPECT_FLOAT_EQ(p.y, terrain.HeightAt(p.x, p.z)) << p.x << ", " << p.z;
+    }
+    // An odd step still ends on the chunk's last sample.
+    for (const MeshRef& chunk : terrain.BuildChunks(8, 3))
+        EXPECT_EQ(chunk->LocalBounds().Max().x, 80.0f);
+
+    // The curtain hangs its depth below the rim and adds two faces a rim step on each side.
+    const auto hung = terrain.BuildChunks(4, 2, 5);
+    ASSERT_EQ(hung.size(), coarse.size());
+    EXPECT_EQ(hung[0]->TriangleCount(), coarse[0]->TriangleCount() + 4u * 2u * 4u);
+    EXPECT_FLOAT_EQ(hung[0]->LocalBounds().Min().y, coarse[0]->LocalBounds().Min().y - 5);
+}
+
 TEST(ImageFile, PngRoundTripAndBadFiles)
 {
     Bitmap image(3, 2, Color(0, 0, 0, 1));

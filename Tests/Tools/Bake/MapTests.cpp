@@ -210,6 +210,45 @@ TEST(MapBake, SceneryModelsFaceOutward)
     EXPECT_NEAR(high.y, 31, 1.5f) << "the crown sits on the trunk";
 }
 
+TEST(MapBake, FarModelsAreCoarserAndGroundCoverCastsNoShadow)
+{
+    const auto models = PropRecipe::Read(Recipe::Parse(R"({"kind": "props", "models": [
+        {"name": "Tree", "far": 0.5, "parts": [
+            {"shape": "cylinder", "at": [0, 0, 0], "height": 20, "radius": 2, "sides": 8, "color": "#7a5436"},
+            {"shape": "sphere", "at": [0, 24, 0], "radii": [8, 7, 8], "rings": 6, "color": "#4f9a3c"}]},
+        {"name": "Tuft", "shadow": false, "parts": [
+            {"shape": "cylinder", "at": [0, 0, 0], "height": 3, "radius": 0.4, "top": 0, "sides": 3, "color": "#5fa83e"}]}]})",
+        "Props.recipe.json"));
+    ASSERT_EQ(models.size(), 2u);
+    const auto& tree = models[0];
+    ASSERT_FALSE(tree.far.vertices.empty());
+    EXPECT_LT(tree.far.triangles.size() * 2, tree.mesh.triangles.size());
+    Vector3 low, high, farLow, farHigh;
+    tree.mesh.Extent(low, high);
+    tree.far.Extent(farLow, farHigh);
+    EXPECT_NEAR(farHigh.y, high.y, 0.5f) << "a far tree stands as tall";
+    EXPECT_NEAR(farHigh.x, high.x, 1.5f);
+    EXPECT_TRUE(models[1].far.vertices.empty()) << "only a model that asks for one has a far model";
+
+    // The flag travels in the material's extras; a model that casts a shadow writes none.
+    auto extras = [](const std::vector<uint8_t>& glb) {
+        uint32_t jsonLength = 0;
+        std::memcpy(&jsonLength, glb.data() + 12, 4);
+        const auto gltf = nlohmann::json::parse(glb.begin() + 20, glb.begin() + 20 + jsonLength);
+        return gltf["materials"][0].value("extras", nlohmann::json::object());
+    };
+    EXPECT_EQ(extras(models[1].mesh.EncodeGlb("Tuft")).value("castShadows", true), false);
+    EXPECT_FALSE(extras(tree.mesh.EncodeGlb("Tree")).contains("castShadows"));
+
+    try {
+        PropRecipe::Read(Recipe::Parse(
+            R"({"kind": "props", "models": [{"name": "Bad", "far": 1.5, "parts": []}]})", "Props.recipe.json"));
+        FAIL() << "a far share above 1 must be refused";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("models[0].far"), std::string::npos) << error.what();
+    }
+}
+
 TEST(MapFiles, ReadBackWhatWasWrittenAndRefuseDamage)
 {
     const MapBake bake = Build(Field(trees));
