@@ -20,7 +20,10 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyProcessingSwitch.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemySound.h"
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
+#include "Game/Gameplay/ActorComponents/FarmResident/FarmResident.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
+#include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentSound.h"
+#include "Game/Gameplay/Spawners/FarmResidentSpawner/FarmResidentSpawner.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerAchievementController.h"
@@ -470,4 +473,11 @@ void RegisterGameTypes()
     Engine::TypeOf<SpouseSpawner>();
     // Enemy behaviour states, combat and sounds
     Engine::TypeOf<EnemySound>();
+    // Farm residents: the residents, their sounds, the spawner, its spawn point and start habitats
+    Engine::TypeOf<FarmResident>();
+    Engine::TypeOf<FarmResident::ExtraAnimation>();
+    Engine::TypeOf<FarmResidentSound>();
+    Engine::TypeOf<FarmResidentSpawner>();
+    Engine::TypeOf<FarmResidentSpawnPoint>();
+    Engine::TypeOf<FarmResidentHabitats>();
 }
