@@ -26,8 +26,8 @@
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
 #include "Game/Gameplay/Utilities/DigZone.h"
-#include "Game/Gameplay/Utilities/PatrolZone.h"
 #include "Game/Gameplay/Utilities/PathWaypoint.h"
+#include "Game/Gameplay/Utilities/PatrolZone.h"
 #include "Game/Kestrum/Extentions/AnimatorExt.h"
 #include "Game/Kestrum/Extentions/IEnumerableExt.h"
 #include "Game/Kestrum/Extentions/Vector3Ext.h"
@@ -113,14 +113,16 @@ void FarmResident::Describe(Engine::TypeBuilder<FarmResident>& type)
     type.Property(
         "IsWaiting", +[](const FarmResident& self) { return self.walkingData && self.walkingData->waiting; }, nullptr);
     type.Property(
-        "IsOnRoad", +[](const FarmResident& self) {
+        "IsOnRoad",
+        +[](const FarmResident& self) {
             return self.walkingData && self.walkingData->farmerPathIterator
                 && self.walkingData->farmerPathIterator->UsePath();
         },
         nullptr);
     type.Property("IsChangeHabitatPending", &FarmResident::IsChangeHabitatPending, nullptr);
     type.Property(
-        "curNeed", +[](const FarmResident& self) {
+        "curNeed",
+        +[](const FarmResident& self) {
             const auto data = self.FarmResidentData();
             return data ? data->curNeed : std::string();
         },
@@ -316,7 +318,8 @@ void FarmResident::GenerateNeed()
     }
     const bool startAvailable
         = std::find(available.begin(), available.end(), farmResidentParams.startNeed) != available.end();
-    data->curNeed = !data->startNeedUsed && startAvailable ? farmResidentParams.startNeed : IEnumerableExt::Random(available);
+    data->curNeed
+        = !data->startNeedUsed && startAvailable ? farmResidentParams.startNeed : IEnumerableExt::Random(available);
     data->startNeedUsed = true;
     manager->lastNeeds.push_back(data->curNeed);
     while (manager->lastNeeds.size() > lastNeedsMaximum)
@@ -352,7 +355,8 @@ void FarmResident::SatisfyNeed(Food* food)
     const SkinManager::SkinId skin = skins ? skins->CurrentSkin().id : SkinManager::SkinId::Simple;
     float experience = manager->ExperiencePerNeedUnit();
     if (skin == SkinManager::SkinId::Russian)
-        experience += Kestrum::CalculationsHelpUtils::CalculateProp(experience, skins->RussianFarmResidentExpBonus(), 100);
+        experience
+            += Kestrum::CalculationsHelpUtils::CalculateProp(experience, skins->RussianFarmResidentExpBonus(), 100);
     if (const Engine::Ref<PlayerManager> player = PlayerManager::Instance())
         player->AddExperience(experience);
 
@@ -461,7 +465,8 @@ void FarmResident::SetDestination(Engine::Vector3 destination)
 
 void FarmResident::StopExtraAnimation()
 {
-    if (walkingData && walkingData->extraAnimation && Tagged(animator.Get(), Kestrum::AnimationHashes::extraIdle.Value()))
+    if (walkingData && walkingData->extraAnimation
+        && Tagged(animator.Get(), Kestrum::AnimationHashes::extraIdle.Value()))
         animator->SetTrigger("ExitExtraAnimation");
 }
 
@@ -643,7 +648,8 @@ Engine::Routine FarmResident::MeetingPlayer()
             }
         }
         const Engine::Vector3 velocity = navAgent ? navAgent->Velocity() : Engine::Vector3::Zero();
-        const bool still = std::fabs(velocity.x) < 1e-5f && std::fabs(velocity.y) < 1e-5f && std::fabs(velocity.z) < 1e-5f;
+        const bool still
+            = std::fabs(velocity.x) < 1e-5f && std::fabs(velocity.y) < 1e-5f && std::fabs(velocity.z) < 1e-5f;
         const Engine::Ref<PlayerBrain> cat = Player();
         if (still && cat) {
             Engine::Vector3 toCat = cat->Transform().Position() - Transform().Position();
@@ -684,7 +690,8 @@ Engine::Routine FarmResident::ChangingHabitat()
                 const Engine::Ref<PathWaypoint>& waypoint = route[i];
                 const Engine::Vector3 point = SampleOnMesh(waypoint->Transform().Position(), 8);
                 if (!IsFinite(point)) {
-                    Engine::Log::Error("Can't hit navMesh from - " + waypoint->Object().Name() + ". Maybe navMesh not built");
+                    Engine::Log::Error(
+                        "Can't hit navMesh from - " + waypoint->Object().Name() + ". Maybe navMesh not built");
                     co_return;
                 }
                 SetDestination(point);
@@ -737,7 +744,8 @@ FarmResident::PathIterator::PathIterator(Engine::Vector3 startPosition_, Engine:
         usePath = false;
         return;
     }
-    const auto found = Kestrum::Pathfinding::FindPath<PathWaypoint>(*startSegmentPoint.waypoint1, *endSegmentPoint.waypoint1);
+    const auto found
+        = Kestrum::Pathfinding::FindPath<PathWaypoint>(*startSegmentPoint.waypoint1, *endSegmentPoint.waypoint1);
     if (!found) {
         valid = false;
         return;

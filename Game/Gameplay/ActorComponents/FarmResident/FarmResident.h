@@ -137,7 +137,8 @@ public:
     static Engine::Routine Timer(float time, std::function<void()> endCallback);
 
     /// Set-up right after the spawner created the resident.
-    void Spawn(const FarmResidentManager::FarmResidentParams& params, Engine::Ref<FarmResidentHabitatArea> startHabitatArea);
+    void Spawn(
+        const FarmResidentManager::FarmResidentParams& params, Engine::Ref<FarmResidentHabitatArea> startHabitatArea);
     /// Stops the running state routine and starts the given one; the last call owns the resident.
     void ChangeState(State newState, Engine::Routine routine);
     void ChangeState(State newState);

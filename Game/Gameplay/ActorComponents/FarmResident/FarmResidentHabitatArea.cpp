@@ -16,10 +16,12 @@ void FarmResidentHabitatArea::Describe(Engine::TypeBuilder<FarmResidentHabitatAr
     type.Base<HabitatArea>();
     type.Field("allowedFarmResidents", &FarmResidentHabitatArea::allowedFarmResidents);
     type.Property(
-        "HabitatId", +[](const FarmResidentHabitatArea& self) { return const_cast<FarmResidentHabitatArea&>(self).HabitatId(); },
+        "HabitatId",
+        +[](const FarmResidentHabitatArea& self) { return const_cast<FarmResidentHabitatArea&>(self).HabitatId(); },
         nullptr);
     type.Property(
-        "ZoneId", +[](const FarmResidentHabitatArea& self) { return const_cast<FarmResidentHabitatArea&>(self).ZoneId(); },
+        "ZoneId",
+        +[](const FarmResidentHabitatArea& self) { return const_cast<FarmResidentHabitatArea&>(self).ZoneId(); },
         nullptr);
     type.Property("Inhabitant", &FarmResidentHabitatArea::Inhabitant, nullptr);
 }
@@ -39,9 +41,8 @@ void FarmResidentHabitatArea::SetInhabitant(Engine::Ref<FarmResident> value)
         return;
     auto& zones = manager->ZonesPriorities();
     const int zone = ZoneId();
-    const auto found = std::find_if(zones.begin(), zones.end(), [zone](const auto& entry) {
-        return entry && entry->zoneId == zone;
-    });
+    const auto found = std::find_if(
+        zones.begin(), zones.end(), [zone](const auto& entry) { return entry && entry->zoneId == zone; });
     if (found != zones.end()) {
         ++(*found)->useCount;
         return;

@@ -52,8 +52,8 @@ void FarmResidentSpawner::Describe(Engine::TypeBuilder<FarmResidentSpawner>& typ
     type.Field("infoPanelProcessingDistance", &FarmResidentSpawner::infoPanelProcessingDistance);
     type.Property("InitializeSpawnCompleted", &FarmResidentSpawner::InitializeSpawnCompleted, nullptr);
     type.Property(
-        "SpawnedCount", +[](const FarmResidentSpawner& self) { return static_cast<int>(self.spawnedFarmResidents.size()); },
-        nullptr);
+        "SpawnedCount",
+        +[](const FarmResidentSpawner& self) { return static_cast<int>(self.spawnedFarmResidents.size()); }, nullptr);
 }
 
 void FarmResidentSpawner::OnInit()
@@ -87,7 +87,8 @@ void FarmResidentSpawner::Unsubscribe()
 void FarmResidentSpawner::TryInitializeSpawn()
 {
     const Engine::Ref<EnemySpawner> enemies = EnemySpawner::Instance();
-    if ((enemies && !enemies->InitializeSpawnCompleted()) || !PlayerSpawner::IsPlayerSpawned() || initializeSpawnCompleted)
+    if ((enemies && !enemies->InitializeSpawnCompleted()) || !PlayerSpawner::IsPlayerSpawned()
+        || initializeSpawnCompleted)
         return;
     Unsubscribe();
     const Engine::Ref<FarmResidentManager> manager = FarmResidentManager::Instance();
@@ -129,15 +130,17 @@ Engine::Ref<FarmResident> FarmResidentSpawner::Spawn(const FarmResidentManager::
         return {};
     }
 
-    const Engine::Vector3 from = spawnPoint ? SampleOnMesh(spawnPoint->Position()) : Engine::Vector3::PositiveInfinity();
+    const Engine::Vector3 from
+        = spawnPoint ? SampleOnMesh(spawnPoint->Position()) : Engine::Vector3::PositiveInfinity();
     if (!IsFinite(from)) {
-        Engine::Log::Error("Навмеш не построен либо точка спавна " + (spawnPoint ? spawnPoint->Object().Name() : std::string("null"))
-            + " находится очень далеко от навмеша");
+        Engine::Log::Error("Навмеш не построен либо точка спавна "
+            + (spawnPoint ? spawnPoint->Object().Name() : std::string("null")) + " находится очень далеко от навмеша");
         return {};
     }
     Engine::Vector3 place = FindReachablePoint(*habitat, from);
     if (!IsFinite(place)) {
-        Engine::Log::Error(Engine::Format("No reachable place in the habitat {} for the farm resident {}", habitat->Object().Name(), id));
+        Engine::Log::Error(Engine::Format(
+            "No reachable place in the habitat {} for the farm resident {}", habitat->Object().Name(), id));
         place = from;
     }
 
@@ -181,7 +184,8 @@ Engine::Ref<FarmResidentHabitatArea> FarmResidentSpawner::GetNewHabitat(FarmResi
     const Engine::Ref<FarmResidentManager> manager = FarmResidentManager::Instance();
     if (manager) {
         auto& zones = manager->ZonesPriorities();
-        std::stable_sort(zones.begin(), zones.end(), [](const auto& a, const auto& b) { return a->useCount < b->useCount; });
+        std::stable_sort(
+            zones.begin(), zones.end(), [](const auto& a, const auto& b) { return a->useCount < b->useCount; });
         for (const auto& zone : zones) {
             const int zoneId = zone->zoneId;
             const auto free = FreeAllowed(habitats, farmResidentId, &zoneId);

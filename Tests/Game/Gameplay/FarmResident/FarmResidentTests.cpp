@@ -65,7 +65,8 @@ protected:
         Engine::TypeOf<Engine::StaticRenderer>();
         Engine::TypeOf<Engine::NavMeshAgent>();
         Engine::TypeOf<Engine::NavMeshObstacle>();
-        Engine::ContentLoader::SetContentRoot(std::filesystem::path(MEADOWPAW_TEST_CONTENT).parent_path() / "FarmResident" / "Content");
+        Engine::ContentLoader::SetContentRoot(
+            std::filesystem::path(MEADOWPAW_TEST_CONTENT).parent_path() / "FarmResident" / "Content");
         Engine::NavMeshGeometry floor;
         floor.AddQuad({-150, 0, -150}, {-150, 0, 150}, {150, 0, 150}, {150, 0, -150});
         Engine::NavMeshBuildSettings settings;
@@ -148,7 +149,8 @@ protected:
         for (int i = 0; i < frames; ++i) {
             const Engine::Vector3 at = resident.Transform().Position();
             Cat().SetPosition({at.x + distance, 0, at.z});
-            Cat().SetRotation(Engine::Quaternion::LookRotation(facing ? Engine::Vector3::Left() : Engine::Vector3::Right()));
+            Cat().SetRotation(
+                Engine::Quaternion::LookRotation(facing ? Engine::Vector3::Left() : Engine::Vector3::Right()));
             Frames(1);
         }
     }
@@ -317,7 +319,8 @@ TEST_F(FarmResidentTest, TheCatNearAndLookingStartsAMeetingThatOnlyDistanceEnds)
     EXPECT_LT(Engine::Vector3::Distance(goat.Transform().Position(), held), 0.5f);
     // It turned to face the cat.
     const Engine::Vector3 toCat = (Cat().Position() - goat.Transform().Position()).Normalized();
-    EXPECT_GT(Engine::Vector3::Dot(goat.Transform().Forward(), Engine::Vector3 {toCat.x, 0, toCat.z}.Normalized()), 0.99f);
+    EXPECT_GT(
+        Engine::Vector3::Dot(goat.Transform().Forward(), Engine::Vector3 {toCat.x, 0, toCat.z}.Normalized()), 0.99f);
 
     KeepCat(goat, 15.5f, true, 70);
     EXPECT_EQ(goat.CurState(), FarmResident::State::Walking);
