@@ -8,6 +8,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshHit.h"
 #include "Engine/Navigation/NavMeshPath.h"
@@ -91,6 +92,10 @@ void FarmResident::ExtraAnimation::Describe(Engine::TypeBuilder<ExtraAnimation>&
 
 void FarmResident::Describe(Engine::TypeBuilder<FarmResident>& type)
 {
+    // A resident's template names the components its fields point to, wherever it is loaded.
+    Engine::TypeOf<Engine::NavMeshAgent>();
+    Engine::TypeOf<Engine::Animator>();
+    Engine::TypeOf<Engine::BoxCollider>();
     Engine::DescribeEnum<State>("FarmResident.State",
         {{State::None, "None"}, {State::Walking, "Walking"}, {State::MeetingPlayer, "MeetingPlayer"},
             {State::ChangingHabitat, "ChangingHabitat"}});

@@ -10,6 +10,7 @@
 
 void FarmResidentSound::Describe(Engine::TypeBuilder<FarmResidentSound>& type)
 {
+    Engine::TypeOf<Engine::AudioSource>();
     type.Base<ActorSound>();
     type.Field("satisfyNeedSounds", &FarmResidentSound::satisfyNeedSounds);
     type.Field("walkingSounds", &FarmResidentSound::walkingSounds);
