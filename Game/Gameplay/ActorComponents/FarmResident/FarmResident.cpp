@@ -60,10 +60,18 @@ bool Tagged(const Engine::Animator* animator, int tag)
     return animator && AnimatorExt::IsPlayingByTag(*animator, tag);
 }
 
-/// Playing the idle pose; a resident without an animator always stands idle.
+/// Playing the idle pose; a resident without a running animator counts as standing idle, so that
+/// nothing waits on a pose that cannot come.
 bool Idling(const Engine::Animator* animator)
 {
-    return !animator || AnimatorExt::IsPlayingByTag(*animator, Kestrum::AnimationHashes::idle.Value());
+    return !animator || !animator->IsActiveAndEnabled()
+        || AnimatorExt::IsPlayingByTag(*animator, Kestrum::AnimationHashes::idle.Value());
+}
+
+/// Playing a state with the tag, or unable to play anything.
+bool Reached(const Engine::Animator* animator, int tag)
+{
+    return !animator || !animator->IsActiveAndEnabled() || AnimatorExt::IsPlayingByTag(*animator, tag);
 }
 
 bool SameSegment(const FarmResident::PathIterator::PathLineSegmentPoint& a,
@@ -125,6 +133,14 @@ void FarmResident::Describe(Engine::TypeBuilder<FarmResident>& type)
         },
         nullptr);
     type.Property("IsChangeHabitatPending", &FarmResident::IsChangeHabitatPending, nullptr);
+    type.Property(
+        "IsPlayingExtraAnimation",
+        +[](const FarmResident& self) { return self.IsPlayingTag(Kestrum::AnimationHashes::extraIdle.Value()); },
+        nullptr);
+    type.Property(
+        "IsGreeting",
+        +[](const FarmResident& self) { return self.IsPlayingTag(Kestrum::AnimationHashes::meetingPlayer.Value()); },
+        nullptr);
     type.Property(
         "curNeed",
         +[](const FarmResident& self) {
@@ -569,7 +585,7 @@ Engine::Routine FarmResident::Walking()
                 co_await Engine::NextFrame();
             if (anim) {
                 anim->SetTrigger(walkingData->extraAnimation->trigger);
-                co_await Engine::WaitUntil([anim, extraIdleTag] { return Tagged(anim, extraIdleTag); });
+                co_await Engine::WaitUntil([anim, extraIdleTag] { return Reached(anim, extraIdleTag); });
             }
         }
     } else {
@@ -583,6 +599,12 @@ Engine::Routine FarmResident::Walking()
             checkMeetingPlayerTimer = checkMeetingPlayerFrequency;
             if (MeetingEntryHolds()) {
                 ResetPath(true);
+                // Work that was only just asked for is called off or let begin, so that it can be
+                // ended: the greeting is never left waiting behind it.
+                if (anim && walkingData->extraAnimation)
+                    anim->ResetTrigger(walkingData->extraAnimation->trigger);
+                if (IsPlayingNextTag(extraIdleTag))
+                    co_await Engine::WaitUntil([anim, extraIdleTag] { return Reached(anim, extraIdleTag); });
                 if (IsPlayingTag(extraIdleTag)) {
                     StopExtraAnimation();
                     co_await Engine::WaitUntil([anim] { return Idling(anim); });
