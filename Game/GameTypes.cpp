@@ -20,7 +20,9 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyProcessingSwitch.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemySound.h"
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
+#include "Game/Gameplay/ActorComponents/FarmResident/FarmResident.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
+#include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentSound.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerAchievementController.h"
@@ -69,6 +71,7 @@
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemySpawnPoint.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
+#include "Game/Gameplay/Spawners/FarmResidentSpawner/FarmResidentSpawner.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/ItemSpawner.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
 #include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCatSpawner.h"
@@ -573,4 +576,10 @@ void RegisterGameTypes()
     Engine::TypeOf<QuestInfoNeed>();
     Engine::TypeOf<QuestInfoProgress>();
     Engine::TypeOf<QuestInfoVegetable>();
+    // Farm residents: the residents, their sounds, the spawner, its spawn point and start habitats
+    Engine::TypeOf<FarmResident::ExtraAnimation>();
+    Engine::TypeOf<FarmResidentSound>();
+    Engine::TypeOf<FarmResidentSpawner>();
+    Engine::TypeOf<FarmResidentSpawnPoint>();
+    Engine::TypeOf<FarmResidentHabitats>();
 }

@@ -17,6 +17,9 @@ protected:
     {
         TuningFixture::SetUp();
         Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
+        // The farm residents' templates, named by their manager, bring their sounds and models.
+        Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
+        Engine::ModelLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
         Start();
     }
 
