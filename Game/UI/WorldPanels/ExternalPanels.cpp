@@ -128,7 +128,7 @@ std::pair<bool, float> ExternalPanels::FarmResidentPanelsData::GetProcessingData
         return {false, farAway};
     const Engine::Ref<ProcessingSwitch> panelSwitch
         = target.panel ? target.panel->processingSwitch : Engine::Ref<ProcessingSwitch>();
-    if (resident->ForceShowPanel()) {
+    if (resident->ForceShowPanel) {
         if (panelSwitch)
             panelSwitch->maxProcessingDistance = farAway;
         return {true, MeasureByTemplate(target).second};
@@ -136,7 +136,7 @@ std::pair<bool, float> ExternalPanels::FarmResidentPanelsData::GetProcessingData
     const auto data = resident->FarmResidentData();
     if (data && data->HaveNeed()) {
         const Engine::Ref<FarmResidentSpawner> spawner = FarmResidentSpawner::Instance();
-        const float distance = spawner ? spawner->infoPanelProcessingDistance : 0.0f;
+        const float distance = spawner ? spawner->InfoPanelProcessingDistance() : 0.0f;
         if (panelSwitch && panelSwitch->maxProcessingDistance != distance)
             panelSwitch->maxProcessingDistance = distance;
         return MeasureByTemplate(target);

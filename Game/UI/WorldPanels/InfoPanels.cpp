@@ -552,10 +552,10 @@ void FarmResidentPanel::Spawn(Engine::Ref<::FarmResident> target)
         farmResidentNameLoc->SetTerm(std::string(farmResidentCategoryName) + FarmResidentIdName(farmResidentId));
     if (processingSwitch) {
         const Engine::Ref<FarmResidentSpawner> spawner = FarmResidentSpawner::Instance();
-        if (target->ForceShowPanel())
+        if (target->ForceShowPanel)
             processingSwitch->maxProcessingDistance = farAway;
         else if (data && data->HaveNeed())
-            processingSwitch->maxProcessingDistance = spawner ? spawner->infoPanelProcessingDistance : 0.0f;
+            processingSwitch->maxProcessingDistance = spawner ? spawner->InfoPanelProcessingDistance() : 0.0f;
         else
             processingSwitch->maxProcessingDistance = 0;
         processingSwitch->SetCheckDistanceGO(&target->Object());

@@ -269,11 +269,11 @@ void WorldRelativePanelPriorityController::ChooseHelpFarmResidentPanels(Quest& q
     if (carried && !need.empty() && carried->Name() == need) {
         GetFarmResidentData(help->FarmResidentId());
         if (priorityPanels.empty())
-            resident->SetForceShowPanel(true);
+            resident->ForceShowPanel = true;
         return;
     }
-    if (resident->ForceShowPanel())
-        resident->SetForceShowPanel(false);
+    if (resident->ForceShowPanel)
+        resident->ForceShowPanel = false;
     ChooseNeedPanels(need, true);
 }
 
@@ -333,5 +333,5 @@ void WorldRelativePanelPriorityController::OnQuestEnd(Quest& quest)
 {
     if (const auto* help = dynamic_cast<HelpFarmResidentQuest*>(&quest))
         if (const Engine::Ref<FarmResident> resident = SpawnedFarmResident(help->FarmResidentId()))
-            resident->SetForceShowPanel(false);
+            resident->ForceShowPanel = false;
 }

@@ -439,18 +439,23 @@ TEST(ExternalPanels, FarmResidentsGetPanelsByTheirNeeds)
     manager->farmResidentPanelsData.panelTemplate = residentTemplate;
     manager->OnInitializeUI();
 
-    auto resident = [](const std::string& name, float distance) {
+    // Each resident reads its saved record from the manager, by its id.
+    Ref<FarmResidentManager> residents = Object::Create("FarmResidentManager")->AddComponent<FarmResidentManager>();
+    auto resident = [&residents](const std::string& name, FarmResidentId id, float distance) {
         Ref<Object> object = Object::Create(name);
         object->Transform().SetPosition({0, 0, distance});
         Ref<FarmResident> farmResident = object->AddComponent<FarmResident>();
         auto data = std::make_shared<FarmResidentManager::FarmResidentData>();
-        data->farmResidentId = FarmResidentId::Goat;
-        farmResident->SetFarmResidentData(data);
+        data->farmResidentId = id;
+        residents->FarmResidentsData().push_back(data);
+        FarmResidentManager::FarmResidentParams params;
+        params.farmResidentId = id;
+        farmResident->Spawn(params, {});
         FarmResidentSpawner::spawnEvent.Raise(*farmResident);
         return farmResident;
     };
-    Ref<FarmResident> near = resident("Near", 20);
-    Ref<FarmResident> far = resident("Far", 500);
+    Ref<FarmResident> near = resident("Near", FarmResidentId::Goat, 20);
+    Ref<FarmResident> far = resident("Far", FarmResidentId::Pig, 500);
     manager->UpdateTargets();
     EXPECT_TRUE(manager->AllActivePanels().empty());
 
@@ -464,7 +469,7 @@ TEST(ExternalPanels, FarmResidentsGetPanelsByTheirNeeds)
     EXPECT_EQ(panel->FarmResident(), near);
     EXPECT_EQ(panel->needProgressText->GetText(), "1/3");
 
-    far->SetForceShowPanel(true);
+    far->ForceShowPanel = true;
     manager->UpdateTargets();
     EXPECT_EQ(manager->AllActivePanels().size(), 2u);
 
