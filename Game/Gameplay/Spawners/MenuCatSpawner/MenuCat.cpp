@@ -1,5 +1,8 @@
 #include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCat.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Rendering/SkinnedRenderer.h"
@@ -9,6 +12,21 @@
 #include "Game/Kestrum/Input.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/SkinManager.h"
+
+namespace {
+
+/// A random start in 0..1 for the figure's idle, drawn without moving the game's own random stream
+/// (so the menu's look never changes how a seeded game plays out) and spread over the figures.
+float IdlePhase(std::size_t figure)
+{
+    const Engine::Random::State kept = Engine::Random::GetState();
+    const float drawn = Engine::Random::Range(0.0f, 1.0f);
+    Engine::Random::SetState(kept);
+    const float phase = drawn + 0.618034f * static_cast<float>(figure);
+    return phase - std::floor(phase);
+}
+
+} // namespace
 
 void MenuCat::Describe(Engine::TypeBuilder<MenuCat>& type)
 {
@@ -88,7 +106,8 @@ void MenuCat::PlayIdle()
     if (!animator)
         return;
     animator->SetFloat("IdleType", animationNumber);
-    animator->Play("Idle", 0, Engine::Random::Range(0.0f, 1.0f));
+    const auto at = std::find(instances.begin(), instances.end(), Engine::Ref<MenuCat>(this));
+    animator->Play("Idle", 0, IdlePhase(static_cast<std::size_t>(at - instances.begin())));
 }
 
 void MenuCat::SetPreviewSkin(int skinIndex)
