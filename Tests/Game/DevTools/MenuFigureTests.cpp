@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Rendering/SkinnedRenderer.h"
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
@@ -11,8 +12,11 @@
 #include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCat.h"
 #include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCatSpawnPoint.h"
 #include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCatSpawner.h"
+#include "Game/Kestrum/Input.h"
 #include "Game/System/Managers/FamilyManager.h"
+#include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/Save/SaveManager.h"
+#include "Game/System/Managers/SkinManager.h"
 #include "Tests/Game/DevTools/MenuSceneFixture.h"
 
 namespace {
@@ -125,5 +129,33 @@ TEST_F(MenuFigures, ALoadGivesAFigureToEveryRecordThatNoFigureHolds)
     for (const Engine::Ref<MenuCat>& figure : Spawner().MenuCats())
         spouseFigures += figure->FamilyMemberData() == spouse ? 1 : 0;
     EXPECT_EQ(spouseFigures, 1);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MenuFigures, APreviewedSkinDressesEveryFigureAndAGenderChangeTurnsCatAndSpouse)
+{
+    Join(Role::Spouse);
+    Join(Role::FirstStageChild);
+    const std::vector<Engine::Ref<MenuCat>>& figures = Spawner().MenuCats();
+    SkinManager& skins = *SkinManager::Instance();
+    const auto meshOf = [](const MenuCat& figure) {
+        const Engine::Ref<Engine::Object> model = figure.IsOldCat() ? figure.CatModel() : figure.KittenModel();
+        return model->GetComponentInChildren<Engine::SkinnedRenderer>(true)->Mesh();
+    };
+    std::vector<Engine::MeshRef> current;
+    for (const Engine::Ref<MenuCat>& figure : figures)
+        current.push_back(meshOf(*figure));
+    skins.SetPreviewSkinIndex(1);
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        EXPECT_NE(meshOf(*figures[i]), current[i]) << i;
+    // A cloud load puts the current skin back on all of them.
+    SaveManager::LoadEndEvent();
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        EXPECT_EQ(meshOf(*figures[i]), current[i]) << i;
+
+    PlayerManager::Instance()->gender = FamilyManager::GenderType::Female;
+    Kestrum::Input::FireChangeGenderPressed();
+    EXPECT_EQ(figures[0]->Gender(), FamilyManager::GenderType::Female);
+    EXPECT_EQ(figures[1]->Gender(), FamilyManager::GenderType::Male);
     EXPECT_TRUE(errors.empty());
 }
