@@ -1,3 +1,5 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/TypeBuilder.h"
 #include "Engine/Localisation/LocalisationTypes.h"
@@ -7,7 +9,11 @@
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/Terrain.h"
+#include "Game/DevTools/CheatButtons.h"
+#include "Game/DevTools/CheatsPanel.h"
 #include "Game/DevTools/DebugManager.h"
+#include "Game/DevTools/DevModeSwitcher.h"
+#include "Game/DevTools/Experiments/Experiments.h"
 #include "Game/GameStartUp.h"
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
@@ -74,6 +80,9 @@
 #include "Game/Gameplay/Spawners/FarmResidentSpawner/FarmResidentSpawner.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/ItemSpawner.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
+#include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCamera.h"
+#include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCat.h"
+#include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCatSpawnPoint.h"
 #include "Game/Gameplay/Spawners/MenuCatSpawner/MenuCatSpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
@@ -582,4 +591,38 @@ void RegisterGameTypes()
     Engine::TypeOf<FarmResidentSpawner>();
     Engine::TypeOf<FarmResidentSpawnPoint>();
     Engine::TypeOf<FarmResidentHabitats>();
+    // Developer mode, cheats and experiments; the menu scene's figures
+    Engine::TypeOf<DevModeSwitcher>();
+    Engine::TypeOf<CheatsPanel>();
+    Engine::TypeOf<AdTimerToZeroCheatButton>();
+    Engine::TypeOf<ChildButton>();
+    Engine::TypeOf<ClearSaveButton>();
+    Engine::TypeOf<GetCoinsButton>();
+    Engine::TypeOf<GetExperienceButton>();
+    Engine::TypeOf<GetExpToChildButton>();
+    Engine::TypeOf<IncreaseSpeedButton>();
+    Engine::TypeOf<MaximizeStatsButton>();
+    Engine::TypeOf<ResetThirstButton>();
+    Engine::TypeOf<RestoreSpeedButton>();
+    Engine::TypeOf<ShowAdCheatButton>();
+    Engine::TypeOf<SleepTimerToZeroButton>();
+    Engine::TypeOf<SpouseButtonTest>();
+    Engine::TypeOf<UIScaleSettingTest>();
+    Engine::TypeOf<Kestrum::Test::FollowTarget>();
+    Engine::TypeOf<Kestrum::Test::TestAgent>();
+    Engine::TypeOf<BoundsTest>();
+    Engine::TypeOf<GravityTestObject>();
+    Engine::TypeOf<PathfindingController>();
+    Engine::TypeOf<EmptyExperiment>();
+    Engine::TypeOf<SmoothingExperiment>();
+    Engine::TypeOf<NavSampleExperiment>();
+    Engine::TypeOf<DumpTimingExperiment>();
+    Engine::TypeOf<SpeedMatchExperiment>();
+    Engine::TypeOf<TestNavAgent>();
+    Engine::TypeOf<MenuCatSpawnPoint>();
+    Engine::TypeOf<MenuCatSpawnPointsGroup>();
+    Engine::TypeOf<MenuCat>();
+    Engine::TypeOf<MenuCamera>();
+    Engine::TypeOf<Engine::AudioListener>();
+    Engine::TypeOf<Engine::Animator>();
 }

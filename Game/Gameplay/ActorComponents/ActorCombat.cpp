@@ -9,6 +9,7 @@
 #include "Engine/Math/MathUtils.h"
 #include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
 #include "Game/Gameplay/Animators/DieAnimController.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ template<class E, class C, class M> void Join(E& event, C* subscriber, M method)
 void ActorCombat::AttackTriggerInfo::Describe(Engine::TypeBuilder<AttackTriggerInfo>& type)
 {
     type.Field("trigger", &AttackTriggerInfo::trigger);
-    type.Field("isUsed", &AttackTriggerInfo::isUsed);
+    type.Field("isUsed", &AttackTriggerInfo::isUsed, ReadonlyInspectorAttribute {});
 }
 
 void ActorCombat::Describe(Engine::TypeBuilder<ActorCombat>& type)

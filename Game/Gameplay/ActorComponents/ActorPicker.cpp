@@ -12,13 +12,14 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/Items/Item.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Other/Layers.h"
 #include "Game/Kestrum/Other/Tags.h"
 #include "Game/Kestrum/Other/TriggerEvents.h"
 
 void ActorPicker::Describe(Engine::TypeBuilder<ActorPicker>& type)
 {
-    type.Field("pickedItem", &ActorPicker::pickedItem);
+    type.Field("pickedItem", &ActorPicker::pickedItem, ReadonlyInspectorAttribute {});
     type.Field("itemUser", &ActorPicker::itemUser);
     type.Field("lowestDropPos", &ActorPicker::lowestDropPos);
     type.Field("reachTrigger", &ActorPicker::reachTrigger);

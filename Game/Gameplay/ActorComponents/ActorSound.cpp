@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Random.h"
+#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/System/Managers/Settings/SettingsManager.h"
 
 void ActorSound::SoundEffect::Describe(Engine::TypeBuilder<SoundEffect>& type)
@@ -11,13 +12,13 @@ void ActorSound::SoundEffect::Describe(Engine::TypeBuilder<SoundEffect>& type)
 
 void ActorSound::SoundEffectsVolume::Describe(Engine::TypeBuilder<SoundEffectsVolume>& type)
 {
-    type.Field("volume", &SoundEffectsVolume::volume);
+    type.Field("volume", &SoundEffectsVolume::volume, PostfixAttribute {PostfixAttribute::Id::Percents});
     type.Field("soundEffects", &SoundEffectsVolume::soundEffects);
 }
 
 void ActorSound::SoundEffectVolume::Describe(Engine::TypeBuilder<SoundEffectVolume>& type)
 {
-    type.Field("volume", &SoundEffectVolume::volume);
+    type.Field("volume", &SoundEffectVolume::volume, PostfixAttribute {PostfixAttribute::Id::Percents});
     type.Field("soundEffect", &SoundEffectVolume::soundEffect);
 }
 

@@ -11,6 +11,7 @@
 #include "Game/Gameplay/Spawners/ItemSpawner/ItemSpawner.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
 
 void Food::Describe(Engine::TypeBuilder<Food>& type)
@@ -19,8 +20,8 @@ void Food::Describe(Engine::TypeBuilder<Food>& type)
     type.Field("foodEffect", &Food::foodEffect);
     type.Field("isBadFood", &Food::isBadFood);
     type.Field("worldPanelOffset", &Food::worldPanelOffset);
-    type.Property("CurCountFoodUnits", &Food::CurCountFoodUnits, nullptr);
-    type.Property("CountOccupiedFoodUnits", &Food::CountOccupiedFoodUnits, nullptr);
+    type.Property("CurCountFoodUnits", &Food::CurCountFoodUnits, nullptr, ReadonlyInspectorAttribute {});
+    type.Property("CountOccupiedFoodUnits", &Food::CountOccupiedFoodUnits, nullptr, ReadonlyInspectorAttribute {});
     type.Property("Name", &Food::Name, nullptr);
 }
 

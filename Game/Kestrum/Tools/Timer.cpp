@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Engine/Math/MathUtils.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 
 namespace Kestrum {
 
@@ -10,7 +11,7 @@ void Timer::Describe(Engine::TypeBuilder<Timer>& type)
 {
     type.Enum<StartState>("StartState", {{StartState::Full, "Full"}, {StartState::Elapsed, "Elapsed"}});
     type.Field("interval", &Timer::interval);
-    type.Field("timeLeft", &Timer::timeLeft);
+    type.Field("timeLeft", &Timer::timeLeft, ReadonlyInspectorAttribute {});
     type.Field("startState", &Timer::startState);
     type.Field("IsPaused", &Timer::isPaused);
 }

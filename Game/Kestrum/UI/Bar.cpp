@@ -6,6 +6,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Math/MathUtils.h"
 #include "Engine/Scene/Object.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Extentions/FloatExt.h"
 
 namespace Kestrum::UI {
@@ -22,8 +23,8 @@ void Bar::Describe(Engine::TypeBuilder<Bar>& type)
     type.Field("mainFillImage", &Bar::mainFillImage);
     type.Field("backgroundFillImage", &Bar::backgroundFillImage);
     type.Property(
-        "prevState", [](const Bar& bar) { return bar.prevState; }, nullptr);
-    type.Property("CurState", &Bar::CurState, nullptr);
+        "prevState", [](const Bar& bar) { return bar.prevState; }, nullptr, ReadonlyInspectorAttribute {});
+    type.Property("CurState", &Bar::CurState, nullptr, ReadonlyInspectorAttribute {});
 }
 
 void Bar::SetUp()

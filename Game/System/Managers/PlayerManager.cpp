@@ -76,9 +76,11 @@ void PlayerManager::Describe(Engine::TypeBuilder<PlayerManager>& type)
     type.Field("switchToRestTime", &PlayerManager::switchToRestTime, seconds);
     type.Field("graphicRotLerp", &PlayerManager::graphicRotLerp);
     type.Field("graphicAlignLerp", &PlayerManager::graphicAlignLerp);
-    type.Field("speedLimitStartingDistance", &PlayerManager::speedLimitStartingDistance);
+    type.Field("speedLimitStartingDistance", &PlayerManager::speedLimitStartingDistance,
+        SeparatorAttribute {"Ограничение скорости при преследовании"});
     type.Field("speedLimitFinalDistance", &PlayerManager::speedLimitFinalDistance);
-    type.Field("useRaycastToCheckObstacles", &PlayerManager::useRaycastToCheckObstacles);
+    type.Field("useRaycastToCheckObstacles", &PlayerManager::useRaycastToCheckObstacles,
+        SeparatorAttribute {"Помощь в навигации при преследовании"});
     type.Field("maxDistancePursuitAssistance", &PlayerManager::maxDistancePursuitAssistance);
     type.Field("minDistancePursuitAssistance", &PlayerManager::minDistancePursuitAssistance);
     type.Field("maxDistAnglePursuitAssistance", &PlayerManager::maxDistAnglePursuitAssistance);
@@ -119,7 +121,8 @@ void PlayerManager::Describe(Engine::TypeBuilder<PlayerManager>& type)
     type.Field("pursuitZoneAngles", &PlayerManager::pursuitZoneAngles);
     type.Field("escapeZoneAngles", &PlayerManager::escapeZoneAngles);
     type.Field("invisibility", &PlayerManager::invisibility);
-    type.Field("maxAngleToAttack", &PlayerManager::maxAngleToAttack);
+    type.Field("maxAngleToAttack", &PlayerManager::maxAngleToAttack,
+        SeparatorAttribute {"Принцип интуитивно понятного выбора цели для атаки"});
     type.Field("maxDistanceToAttack", &PlayerManager::maxDistanceToAttack);
     type.Field("angleWeight", &PlayerManager::angleWeight);
     type.Field("distanceWeight", &PlayerManager::distanceWeight);

@@ -56,7 +56,7 @@ void SkinManager::Describe(Engine::TypeBuilder<SkinManager>& type)
     type.Field("bombayStealthMoveSpeedBonus", &SkinManager::bombayStealthMoveSpeedBonus, percents);
     type.Field("burmillaHealthByFamilyCountBonus", &SkinManager::burmillaHealthByFamilyCountBonus,
         SeparatorAttribute {"Burmilla"}, percents);
-    type.Field("burmillaFarmResidentCoinsMultBonus", &SkinManager::burmillaFarmResidentCoinsMultBonus);
+    type.Field("burmillaFarmResidentCoinsMultBonus", &SkinManager::burmillaFarmResidentCoinsMultBonus, percents);
     type.Field(
         "egyptianMoveSpeedBonus", &SkinManager::egyptianMoveSpeedBonus, SeparatorAttribute {"Egyptian"}, percents);
     type.Field("egyptianJumpPowerBonus", &SkinManager::egyptianJumpPowerBonus);

@@ -1,9 +1,10 @@
 #include "Game/System/Other/FloatPBS.h"
+#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 
 void FloatPBS::Describe(Engine::TypeBuilder<FloatPBS>& type)
 {
     type.Field("baseValue", &FloatPBS::baseValue);
-    type.Field("incPercent", &FloatPBS::incPercent);
+    type.Field("incPercent", &FloatPBS::incPercent, PostfixAttribute {PostfixAttribute::Id::Percents});
 }
 
 float FloatPBS::GetValue(int level, int startLevel) const

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "Engine/Animation/AnimatedModel.h"
 #include "Engine/Audio/AudioClipLibrary.h"
 #include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/Text.h"
@@ -49,6 +50,7 @@ struct MenuScene {
         Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
         Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
         Engine::ModelLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
+        Engine::AnimatedModel::SetAssetRoot(MEADOWPAW_BAKED_DIR);
         world = std::make_unique<Engine::World>(clock);
         world->Scenes().SetBuildList({"Scenes/Menu.scene.json"});
         world->Scenes().LoadScene(0);

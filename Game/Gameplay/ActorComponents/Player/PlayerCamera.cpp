@@ -8,6 +8,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Object.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Input.h"
 #include "Game/Kestrum/Utils/EulerUtils.h"
 
@@ -34,7 +35,7 @@ void PlayerCamera::Describe(Engine::TypeBuilder<PlayerCamera>& type)
     type.Field("resetTouchRotSpeed", &PlayerCamera::resetTouchRotSpeed);
     type.Field("cutoffMask", &PlayerCamera::cutoffMask);
     type.Field("cutoffTags", &PlayerCamera::cutoffTags);
-    type.Field("localRotAngle", &PlayerCamera::localRotAngle);
+    type.Field("localRotAngle", &PlayerCamera::localRotAngle, ReadonlyInspectorAttribute {});
     type.Field("audioListener", &PlayerCamera::audioListener);
     type.Field("camera", &PlayerCamera::camera);
     type.Field("closestCamPos", &PlayerCamera::closestCamPos);

@@ -22,12 +22,13 @@
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/Quest.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
+#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/System/Managers/PlayerManager.h"
 
 void PlayerSound::CustomSoundDuration::Describe(Engine::TypeBuilder<CustomSoundDuration>& type)
 {
     type.Field("soundEffect", &CustomSoundDuration::soundEffect);
-    type.Field("volume", &CustomSoundDuration::volume);
+    type.Field("volume", &CustomSoundDuration::volume, PostfixAttribute {PostfixAttribute::Id::Percents});
     type.Field("minDelay", &CustomSoundDuration::minDelay);
     type.Field("maxDelay", &CustomSoundDuration::maxDelay);
     type.Field("minDuration", &CustomSoundDuration::minDuration);

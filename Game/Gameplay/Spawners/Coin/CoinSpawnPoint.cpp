@@ -9,6 +9,7 @@ void CoinSpawnPoint::Describe(Engine::TypeBuilder<CoinSpawnPoint>& type)
 {
     type.Property("FreeTime", &CoinSpawnPoint::FreeTime, nullptr, ReadonlyInspectorAttribute {});
     type.Property("IsBusy", &CoinSpawnPoint::IsBusy, nullptr, ReadonlyInspectorAttribute {});
+    type.Property("owner", &CoinSpawnPoint::Owner, nullptr, ReadonlyInspectorAttribute {});
 }
 
 void CoinSpawnPoint::Occupy(Engine::Ref<Coin> coin)

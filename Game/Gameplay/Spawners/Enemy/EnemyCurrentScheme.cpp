@@ -5,11 +5,12 @@
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 
 void EnemyCurrentScheme::Describe(Engine::TypeBuilder<EnemyCurrentScheme>& type)
 {
-    type.Field("schemeName", &EnemyCurrentScheme::schemeName);
-    type.Field("archetypeName", &EnemyCurrentScheme::archetypeName);
+    type.Field("schemeName", &EnemyCurrentScheme::schemeName, ReadonlyInspectorAttribute {});
+    type.Field("archetypeName", &EnemyCurrentScheme::archetypeName, ReadonlyInspectorAttribute {});
     type.Field("level", &EnemyCurrentScheme::level);
     type.Field("zone", &EnemyCurrentScheme::zone);
 }

@@ -1,6 +1,7 @@
 #include "Game/System/Managers/Settings/SettingsManager.h"
 
 #include "Engine/Math/MathUtils.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/System/Managers/Save/SaveAttribute.h"
 #include "Game/System/Managers/Save/SaveManager.h"
 
@@ -11,10 +12,14 @@ void SettingsManager::Describe(Engine::TypeBuilder<SettingsManager>& type)
     type.Field("curJoystickType", &SettingsManager::curJoystickType, SaveAttribute {});
     type.Field("musicVolume", &SettingsManager::musicVolume, SaveAttribute {});
     type.Field("effectsVolume", &SettingsManager::effectsVolume, SaveAttribute {});
-    type.Field("curResolutionWidth", &SettingsManager::curResolutionWidth, SaveAttribute {});
-    type.Field("curResolutionHeight", &SettingsManager::curResolutionHeight, SaveAttribute {});
-    type.Field("settingsResolutionHeight", &SettingsManager::settingsResolutionHeight, SaveAttribute {});
-    type.Field("settingsResolutionWidth", &SettingsManager::settingsResolutionWidth, SaveAttribute {});
+    type.Field(
+        "curResolutionWidth", &SettingsManager::curResolutionWidth, SaveAttribute {}, ReadonlyInspectorAttribute {});
+    type.Field(
+        "curResolutionHeight", &SettingsManager::curResolutionHeight, SaveAttribute {}, ReadonlyInspectorAttribute {});
+    type.Field("settingsResolutionHeight", &SettingsManager::settingsResolutionHeight, SaveAttribute {},
+        ReadonlyInspectorAttribute {});
+    type.Field("settingsResolutionWidth", &SettingsManager::settingsResolutionWidth, SaveAttribute {},
+        ReadonlyInspectorAttribute {});
     type.Field("defaultResolutionHeight", &SettingsManager::defaultResolutionHeight, SaveAttribute {});
     type.Field("defaultResolutionWidth", &SettingsManager::defaultResolutionWidth, SaveAttribute {});
     type.Field("minUIResolution", &SettingsManager::minUIResolution);
@@ -22,7 +27,8 @@ void SettingsManager::Describe(Engine::TypeBuilder<SettingsManager>& type)
     type.Field("curUIScale", &SettingsManager::curUIScale, SaveAttribute {});
     type.Field("sensitivity", &SettingsManager::sensitivity, SaveAttribute {});
     type.Field("antiAliasing", &SettingsManager::antiAliasing, SaveAttribute {});
-    type.Field("settingsAntiAliasing", &SettingsManager::settingsAntiAliasing, SaveAttribute {});
+    type.Field("settingsAntiAliasing", &SettingsManager::settingsAntiAliasing, SaveAttribute {},
+        ReadonlyInspectorAttribute {});
     type.Field("invertRotation", &SettingsManager::invertRotation, SaveAttribute {});
     type.Field("language", &SettingsManager::language, SaveAttribute {});
     type.Field("vSyncCount", &SettingsManager::vSyncCount, SaveAttribute {});

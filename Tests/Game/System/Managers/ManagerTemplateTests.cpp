@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <set>
 
+#include "Engine/Animation/AnimatedModel.h"
 #include "Engine/Audio/AudioClipLibrary.h"
 #include "Engine/Rendering/ModelLibrary.h"
 #include "Engine/Scene/ContentLoader.h"
@@ -173,6 +174,7 @@ TEST(MenuScene, HoldsTheTuningManagersAfterTheSaveAndStartsCleanly)
     Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
     Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
     Engine::ModelLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
+    Engine::AnimatedModel::SetAssetRoot(MEADOWPAW_BAKED_DIR);
     Engine::SimulatedClock clock;
     {
         Engine::World world {clock};
