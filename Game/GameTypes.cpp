@@ -98,6 +98,7 @@
 #include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestTypeReference.h"
 #include "Game/Gameplay/Spawners/Spouse/SpouseHabitatArea.h"
+#include "Game/Gameplay/Spawners/Spouse/SpouseSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Spouse/SpouseSpawner.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
@@ -470,4 +471,6 @@ void RegisterGameTypes()
     Engine::TypeOf<SpouseSpawner>();
     // Enemy behaviour states, combat and sounds
     Engine::TypeOf<EnemySound>();
+    // The spouse candidate's spot
+    Engine::TypeOf<SpouseSpawnPoint>();
 }
