@@ -16,6 +16,7 @@
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
 #include "Game/Gameplay/AnimationHashes.h"
 #include "Game/Gameplay/Items/Food.h"
@@ -319,6 +320,12 @@ Engine::Routine PlayerEating::Drinking(Engine::Ref<Water> water, bool rotateToWa
     }
     while (player->PlayerMovement()->Rotate(heading, Engine::Time::Delta(), manager->EatDrinkRotationSpeed()))
         co_await Engine::NextFrame();
+
+    // The family drinks beside the cat.
+    if (const Engine::Ref<PlayerFamilyController> family = player->PlayerFamilyController()) {
+        const Engine::Vector3 toWater = Horizontal(closestPoint - mouth->Position());
+        family->Drink(toWater.Magnitude() != 0 ? toWater : Horizontal(player->Transform().Forward()), water);
+    }
 
     if (Engine::Animator* animator = CatAnimator()) {
         animator->SetTrigger("Drink");

@@ -13,6 +13,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCamera.h"
@@ -506,6 +507,9 @@ void PlayerMovement::Teleport(Engine::Vector3 position, Engine::Quaternion rotat
     ResetVelocity();
     if (playerCombat && playerCombat->IsInvisibilityActive())
         playerCombat->SwitchInvisibility();
+    for (const Engine::Ref<FamilyMemberController>& member : FamilyMemberController::Instances())
+        if (member)
+            member->HandlePlayerOutOfBounds();
 }
 
 void PlayerMovement::ResetVelocity()

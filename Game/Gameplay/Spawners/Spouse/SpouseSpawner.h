@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/PotentialSpouseController.h"
 #include "Game/Kestrum/Other/Singleton.h"
 
@@ -12,6 +14,8 @@ public:
         type.Field("potentialSpouse", &SpouseSpawner::potentialSpouse);
     }
 
+    /// Where the candidate waits and a new spouse first appears.
+    Engine::Vector3 SpawnPoint() const { return Transform().Position(); }
     /// The candidate, or none (before it spawns, and once a spouse was made).
     Engine::Ref<PotentialSpouseController> PotentialSpouse() const { return potentialSpouse; }
 
