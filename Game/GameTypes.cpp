@@ -19,7 +19,10 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyProcessingSwitch.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemySound.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberCatSkinner.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberCombat.h"
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberSound.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
@@ -471,6 +474,10 @@ void RegisterGameTypes()
     Engine::TypeOf<SpouseSpawner>();
     // Enemy behaviour states, combat and sounds
     Engine::TypeOf<EnemySound>();
+    // Family members: the controller, their combat, skin and sounds
+    Engine::TypeOf<FamilyMemberCombat>();
+    Engine::TypeOf<FamilyMemberCatSkinner>();
+    Engine::TypeOf<FamilyMemberSound>();
     // The spouse candidate's spot
     Engine::TypeOf<SpouseSpawnPoint>();
 }
