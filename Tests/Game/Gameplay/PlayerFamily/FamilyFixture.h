@@ -89,12 +89,14 @@ protected:
         world->Scenes().LoadSceneFile("Family.scene.json");
     }
 
-    /// Ends the world, so that one test can load the scene again for another case.
+    /// Ends the world and forgets its save, so that one test can load the scene again for another case.
     void Unload()
     {
         world->Quit();
         physics.reset();
         world.reset();
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
     }
 
     void Start()

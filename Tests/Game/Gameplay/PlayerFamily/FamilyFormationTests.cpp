@@ -3,6 +3,7 @@
 
 #include "FamilyFixture.h"
 
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 
@@ -66,7 +67,7 @@ protected:
     {
         const Engine::Vector3 cat = Cat().Transform().Position();
         for (std::size_t i = 0; i < places.size(); ++i)
-            Member(i).Transform().SetPosition(cat + places[i]);
+            Member(i).NavAgent()->Warp(cat + places[i]);
         Frames(1);
     }
 
