@@ -7,12 +7,16 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Math/MathUtils.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshObstacle.h"
+#include "Engine/Navigation/NavMeshPath.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Renderable.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
@@ -27,6 +31,7 @@
 #include "Game/Kestrum/Other/Layers.h"
 #include "Game/Kestrum/Other/Tags.h"
 #include "Game/Kestrum/Other/TriggerEvents.h"
+#include "Game/Kestrum/Utils/NavMeshUtils.h"
 #include "Game/System/Managers/Advertisements/AdsLauncher.h"
 #include "Game/System/Managers/Advertisements/SkippableAdTimer.h"
 #include "Game/System/Managers/FamilyManager.h"
@@ -617,7 +622,19 @@ bool PlayerEating::PassesFamilyTest(Food* food) const
     const Engine::Ref<FamilyManager> family = FamilyManager::Instance();
     if (!family || !family->HaveFamily())
         return false;
-    // The path test starts from the first family member's agent, and no member is ever spawned
-    // yet: without one no food is within the family's reach.
-    return false;
+    // The path starts from the first family member's agent.
+    Engine::Ref<Engine::NavMeshAgent> agent;
+    for (const Engine::Ref<FamilyMemberController>& member : FamilyMemberController::Instances())
+        if (member && member->NavAgent()) {
+            agent = member->NavAgent();
+            break;
+        }
+    Engine::NavMeshHit hit;
+    if (!agent
+        || !Kestrum::NavMeshUtils::SamplePositionIterative(
+            food->Transform().Position(), hit, 1, 2, 2, Engine::NavMesh::AllAreas))
+        return false;
+    Engine::NavMeshPath path;
+    Engine::NavMesh::CalculatePath(agent->Transform().Position(), hit.position, Engine::NavMesh::AllAreas, path);
+    return path.Status() == Engine::NavMeshPathStatus::PathComplete;
 }

@@ -152,6 +152,21 @@ TEST_F(FamilyFixture, AWokenMemberEatsBeforeItStrolls)
     EXPECT_FALSE(spouse.IsSleeping());
 }
 
+TEST_F(FamilyFixture, AMemberWokenOnItsWayToBedGetsUpOnceItLies)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    spouse.Sleep(Cat().Position() + Engine::Vector3 {-12, 0, 0});
+    Frames(2);
+    ASSERT_FALSE(spouse.IsSleeping());
+    spouse.AwakeFamilyMember();
+    EXPECT_EQ(spouse.QueuedCommandsCount(), 1u);
+    ASSERT_TRUE(Until([&] { return spouse.IsSleeping(); }, 8));
+    EXPECT_TRUE(Until([&] { return !spouse.IsSleeping() && !spouse.HaveCommands(); }, 5));
+    // Without a sleep order there is nothing to wake.
+    spouse.AwakeFamilyMember();
+    EXPECT_FALSE(spouse.HaveCommands());
+}
+
 TEST_F(FamilyFixture, FoodThatCannotBeReachedIsStillEatenAndFreesTheQueue)
 {
     FamilyMemberController& spouse = AddMember(Role::Spouse);
