@@ -130,6 +130,10 @@ TEST_F(FamilyFixture, ADrinkOrderForAMemberThatIsNotThirstyIsDroppedAndTheNextSt
     ASSERT_TRUE(Until([&] { return !spouse.HaveCommands(); }, 10));
     EXPECT_TRUE(spouse.IsInvisibilityActive());
     EXPECT_EQ(spouse.CurState(), State::Following);
+
+    // With thirst in a single part, a member drained to 0 lacks that whole part.
+    spouse.ChangeThirst(-Family().ThirstMaximum());
+    EXPECT_TRUE(spouse.HaveThirst());
 }
 
 TEST_F(FamilyFixture, AWokenMemberEatsBeforeItStrolls)
