@@ -9,6 +9,7 @@
 #include "Engine/Math/MathUtils.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshHit.h"
 #include "Engine/Navigation/NavMeshObstacle.h"
 #include "Engine/Navigation/NavMeshPath.h"
 #include "Engine/Physics/Collider.h"
@@ -293,6 +294,13 @@ void PlayerEating::Drink(Callback endDrinkingCallback_)
     const bool rotateToWaterCenter = chosen.water->HaveDrinkPoints();
     endDrinkingCallback = std::move(endDrinkingCallback_);
     feedingCor = StartRoutine(Drinking(chosen.water, rotateToWaterCenter, chosen.closest));
+    // The family drinks with the cat, toward the water the cat drinks from.
+    const Engine::Ref<PlayerBrain> player = PlayerSpawner::PlayerInstance();
+    if (player && player->PlayerFamilyController()) {
+        const Engine::Vector3 direction
+            = chosen.sqrDistance != 0 ? Horizontal(chosen.closest - mouthPos) : player->Transform().Forward();
+        player->PlayerFamilyController()->Drink(direction, chosen.water);
+    }
 }
 
 void PlayerEating::CancelDrink() { CompletingDrink(true); }
@@ -325,12 +333,6 @@ Engine::Routine PlayerEating::Drinking(Engine::Ref<Water> water, bool rotateToWa
     }
     while (player->PlayerMovement()->Rotate(heading, Engine::Time::Delta(), manager->EatDrinkRotationSpeed()))
         co_await Engine::NextFrame();
-
-    // The family drinks beside the cat.
-    if (const Engine::Ref<PlayerFamilyController> family = player->PlayerFamilyController()) {
-        const Engine::Vector3 toWater = Horizontal(closestPoint - mouth->Position());
-        family->Drink(toWater.Magnitude() != 0 ? toWater : Horizontal(player->Transform().Forward()), water);
-    }
 
     if (Engine::Animator* animator = CatAnimator()) {
         animator->SetTrigger("Drink");
@@ -622,19 +624,16 @@ bool PlayerEating::PassesFamilyTest(Food* food) const
     const Engine::Ref<FamilyManager> family = FamilyManager::Instance();
     if (!family || !family->HaveFamily())
         return false;
-    // The path starts from the first family member's agent.
-    Engine::Ref<Engine::NavMeshAgent> agent;
-    for (const Engine::Ref<FamilyMemberController>& member : FamilyMemberController::Instances())
-        if (member && member->NavAgent()) {
-            agent = member->NavAgent();
-            break;
-        }
+    // The family can reach the food when a whole path leads to it from the first member's agent.
+    const auto& members = FamilyMemberController::Instances();
+    if (members.empty() || !members.front() || !members.front()->NavAgent())
+        return false;
     Engine::NavMeshHit hit;
-    if (!agent
-        || !Kestrum::NavMeshUtils::SamplePositionIterative(
+    if (!Kestrum::NavMeshUtils::SamplePositionIterative(
             food->Transform().Position(), hit, 1, 2, 2, Engine::NavMesh::AllAreas))
         return false;
     Engine::NavMeshPath path;
-    Engine::NavMesh::CalculatePath(agent->Transform().Position(), hit.position, Engine::NavMesh::AllAreas, path);
+    Engine::NavMesh::CalculatePath(
+        members.front()->NavAgent()->Transform().Position(), hit.position, Engine::NavMesh::AllAreas, path);
     return path.Status() == Engine::NavMeshPathStatus::PathComplete;
 }
