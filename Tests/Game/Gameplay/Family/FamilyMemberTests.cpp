@@ -50,6 +50,17 @@ TEST_F(FamilyFixture, ASavedMemberAppearsAtItsSlotFollowsAndStrollsBesideAStandi
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(FamilyFixture, AMemberLeftFarBehindIsBroughtBehindTheCat)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    // The island lies more than 300 away and no path leads from it.
+    spouse.NavAgent()->Warp({320, 0, 0});
+    Frames(2);
+    const Engine::Vector3 behind = Cat().Position() - Cat().Forward() * 7;
+    EXPECT_LT(Flat(spouse.Transform().Position(), behind), 2.0f);
+    EXPECT_EQ(spouse.CurState(), State::Following);
+}
+
 TEST_F(FamilyFixture, ANewChildWithoutASpawnedSpouseComesOutAtItsOwnSlot)
 {
     FamilyMemberController& child = AddMember(Role::FirstStageChild, false);
