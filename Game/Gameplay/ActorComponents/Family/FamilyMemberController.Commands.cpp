@@ -171,7 +171,9 @@ void FamilyMemberController::Sleep(Engine::Vector3 sleepPosition)
 
 void FamilyMemberController::AwakeFamilyMember()
 {
-    if (!isInited || !isSleeping)
+    // A member still on its way to lie down is woken as soon as it lies: the cat wakes only once.
+    const bool goingToSleep = dynamic_cast<const SleepCommand*>(curCommand.get()) != nullptr;
+    if (!isInited || (!isSleeping && !goingToSleep))
         return;
     AddCommand(std::make_shared<AwakeCommand>(*this));
 }
@@ -244,7 +246,8 @@ bool FamilyMemberController::CanSleep() const { return !HaveCommands() && curSta
 
 bool FamilyMemberController::HaveThirst() const
 {
-    return familyMemberData && familyMemberData->thirst < Family().ThirstMaximum() - Cat().ThirstEffect();
+    // At least one whole part missing: a member drained to 0 drinks even when thirst is one part.
+    return familyMemberData && familyMemberData->thirst <= Family().ThirstMaximum() - Cat().ThirstEffect();
 }
 
 void FamilyMemberController::ChangeThirst(float value)

@@ -50,6 +50,17 @@ TEST_F(FamilyFixture, ASavedMemberAppearsAtItsSlotFollowsAndStrollsBesideAStandi
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(FamilyFixture, AMemberLeftFarBehindIsBroughtBehindTheCat)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    // The island lies more than 300 away and no path leads from it.
+    spouse.NavAgent()->Warp({320, 0, 0});
+    Frames(2);
+    const Engine::Vector3 behind = Cat().Position() - Cat().Forward() * 7;
+    EXPECT_LT(Flat(spouse.Transform().Position(), behind), 2.0f);
+    EXPECT_EQ(spouse.CurState(), State::Following);
+}
+
 TEST_F(FamilyFixture, ANewChildWithoutASpawnedSpouseComesOutAtItsOwnSlot)
 {
     FamilyMemberController& child = AddMember(Role::FirstStageChild, false);
@@ -130,6 +141,10 @@ TEST_F(FamilyFixture, ADrinkOrderForAMemberThatIsNotThirstyIsDroppedAndTheNextSt
     ASSERT_TRUE(Until([&] { return !spouse.HaveCommands(); }, 10));
     EXPECT_TRUE(spouse.IsInvisibilityActive());
     EXPECT_EQ(spouse.CurState(), State::Following);
+
+    // With thirst in a single part, a member drained to 0 lacks that whole part.
+    spouse.ChangeThirst(-Family().ThirstMaximum());
+    EXPECT_TRUE(spouse.HaveThirst());
 }
 
 TEST_F(FamilyFixture, AWokenMemberEatsBeforeItStrolls)
@@ -150,6 +165,21 @@ TEST_F(FamilyFixture, AWokenMemberEatsBeforeItStrolls)
     EXPECT_EQ(log.states[1], State::Eating);
     EXPECT_EQ(log.states[2], State::Following);
     EXPECT_FALSE(spouse.IsSleeping());
+}
+
+TEST_F(FamilyFixture, AMemberWokenOnItsWayToBedGetsUpOnceItLies)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    spouse.Sleep(Cat().Position() + Engine::Vector3 {-12, 0, 0});
+    Frames(2);
+    ASSERT_FALSE(spouse.IsSleeping());
+    spouse.AwakeFamilyMember();
+    EXPECT_EQ(spouse.QueuedCommandsCount(), 1u);
+    ASSERT_TRUE(Until([&] { return spouse.IsSleeping(); }, 8));
+    EXPECT_TRUE(Until([&] { return !spouse.IsSleeping() && !spouse.HaveCommands(); }, 5));
+    // Without a sleep order there is nothing to wake.
+    spouse.AwakeFamilyMember();
+    EXPECT_FALSE(spouse.HaveCommands());
 }
 
 TEST_F(FamilyFixture, FoodThatCannotBeReachedIsStillEatenAndFreesTheQueue)
