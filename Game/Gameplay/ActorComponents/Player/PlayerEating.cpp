@@ -625,8 +625,11 @@ bool PlayerEating::PassesFamilyTest(Food* food) const
     if (!family || !family->HaveFamily())
         return false;
     // The family can reach the food when a whole path leads to it from the first member's agent.
+    // The first member that still exists (the list keeps every member ever placed).
     const auto& members = FamilyMemberController::Instances();
-    if (members.empty() || !members.front() || !members.front()->NavAgent())
+    const auto first = std::find_if(members.begin(), members.end(),
+        [](const Engine::Ref<FamilyMemberController>& member) { return member && member->NavAgent(); });
+    if (first == members.end())
         return false;
     Engine::NavMeshHit hit;
     if (!Kestrum::NavMeshUtils::SamplePositionIterative(
@@ -634,6 +637,6 @@ bool PlayerEating::PassesFamilyTest(Food* food) const
         return false;
     Engine::NavMeshPath path;
     Engine::NavMesh::CalculatePath(
-        members.front()->NavAgent()->Transform().Position(), hit.position, Engine::NavMesh::AllAreas, path);
+        (*first)->NavAgent()->Transform().Position(), hit.position, Engine::NavMesh::AllAreas, path);
     return path.Status() == Engine::NavMeshPathStatus::PathComplete;
 }

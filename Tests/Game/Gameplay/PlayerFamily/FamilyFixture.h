@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ParentConstraint.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Device.h"
@@ -23,6 +24,9 @@
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Rendering/StaticRenderer.h"
 #include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
@@ -53,6 +57,10 @@ protected:
         Engine::TypeOf<Engine::CharacterController>();
         Engine::TypeOf<Engine::NavMeshAgent>();
         Engine::TypeOf<Engine::NavMeshObstacle>();
+        Engine::TypeOf<Engine::ParentConstraint>();
+        Engine::TypeOf<Engine::Rigidbody>();
+        Engine::TypeOf<Engine::SphereCollider>();
+        Engine::TypeOf<Engine::StaticRenderer>();
         Engine::ContentLoader::SetContentRoot(MEADOWPAW_TEST_CONTENT);
         Engine::NavMeshGeometry floor;
         floor.AddQuad({-150, 0, -150}, {-150, 0, 150}, {150, 0, 150}, {150, 0, -150});
