@@ -25,8 +25,11 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyProcessingSwitch.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemySound.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberCatSkinner.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberCombat.h"
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResident.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberSound.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentSound.h"
 #include "Game/Gameplay/ActorComponents/ItemUser.h"
@@ -110,6 +113,7 @@
 #include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
 #include "Game/Gameplay/Spawners/Quest/QuestTypeReference.h"
 #include "Game/Gameplay/Spawners/Spouse/SpouseHabitatArea.h"
+#include "Game/Gameplay/Spawners/Spouse/SpouseSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Spouse/SpouseSpawner.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonusSpawner.h"
@@ -625,4 +629,10 @@ void RegisterGameTypes()
     Engine::TypeOf<MenuCamera>();
     Engine::TypeOf<Engine::AudioListener>();
     Engine::TypeOf<Engine::Animator>();
+    // Family members: the controller, their combat, skin and sounds
+    Engine::TypeOf<FamilyMemberCombat>();
+    Engine::TypeOf<FamilyMemberCatSkinner>();
+    Engine::TypeOf<FamilyMemberSound>();
+    // The spouse candidate's spot
+    Engine::TypeOf<SpouseSpawnPoint>();
 }

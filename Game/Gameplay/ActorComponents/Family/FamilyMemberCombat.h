@@ -1,9 +1,36 @@
 #pragma once
 
-#include "Game/Gameplay/ActorComponents/ActorCombat.h"
+#include <memory>
+#include <vector>
 
-/// A family member's fighting.
+#include "Engine/Core/Ref.h"
+#include "Game/Gameplay/ActorComponents/ActorCombat.h"
+#include "Game/System/Managers/FamilyManager.h"
+
+class FamilyMemberController;
+
+/// A family member's fighting: its hit power comes from its role and growth and from the family's
+/// satiety; a kitten uses its own attack animations.
 class FamilyMemberCombat : public ActorCombat {
 public:
-    static void Describe(Engine::TypeBuilder<FamilyMemberCombat>& type) { type.Base<ActorCombat>(); }
+    static void Describe(Engine::TypeBuilder<FamilyMemberCombat>& type);
+
+    /// The record's current hit power times hitFrequency.
+    float AttackPower() const override;
+    /// FamilyManager's hitFrequency.
+    float AttackFrequency() const override;
+    /// The kitten's triggers for a first- or second-stage child, else the adult's.
+    std::vector<AttackTriggerInfo>& AttackTriggers() override;
+    /// The animator of the member's current model.
+    Engine::Animator* GetAnimator() const override;
+
+    std::vector<AttackTriggerInfo> kittenAttackTriggers;
+
+private:
+    void OnBegin() override;
+    /// The sibling controller and its record; looked up on first use when the start has not run.
+    Engine::Ref<FamilyMemberController> Controller() const;
+
+    mutable Engine::Ref<FamilyMemberController> familyMemberController;
+    std::shared_ptr<FamilyManager::FamilyMemberData> familyMember;
 };

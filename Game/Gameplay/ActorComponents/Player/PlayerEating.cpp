@@ -7,15 +7,21 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Math/MathUtils.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshHit.h"
 #include "Engine/Navigation/NavMeshObstacle.h"
+#include "Engine/Navigation/NavMeshPath.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Renderable.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
 #include "Game/Gameplay/AnimationHashes.h"
 #include "Game/Gameplay/Items/Food.h"
@@ -26,6 +32,7 @@
 #include "Game/Kestrum/Other/Layers.h"
 #include "Game/Kestrum/Other/Tags.h"
 #include "Game/Kestrum/Other/TriggerEvents.h"
+#include "Game/Kestrum/Utils/NavMeshUtils.h"
 #include "Game/System/Managers/Advertisements/AdsLauncher.h"
 #include "Game/System/Managers/Advertisements/SkippableAdTimer.h"
 #include "Game/System/Managers/FamilyManager.h"
@@ -287,6 +294,13 @@ void PlayerEating::Drink(Callback endDrinkingCallback_)
     const bool rotateToWaterCenter = chosen.water->HaveDrinkPoints();
     endDrinkingCallback = std::move(endDrinkingCallback_);
     feedingCor = StartRoutine(Drinking(chosen.water, rotateToWaterCenter, chosen.closest));
+    // The family drinks with the cat, toward the water the cat drinks from.
+    const Engine::Ref<PlayerBrain> player = PlayerSpawner::PlayerInstance();
+    if (player && player->PlayerFamilyController()) {
+        const Engine::Vector3 direction
+            = chosen.sqrDistance != 0 ? Horizontal(chosen.closest - mouthPos) : player->Transform().Forward();
+        player->PlayerFamilyController()->Drink(direction, chosen.water);
+    }
 }
 
 void PlayerEating::CancelDrink() { CompletingDrink(true); }
@@ -610,7 +624,19 @@ bool PlayerEating::PassesFamilyTest(Food* food) const
     const Engine::Ref<FamilyManager> family = FamilyManager::Instance();
     if (!family || !family->HaveFamily())
         return false;
-    // The path test starts from the first family member's agent, and no member is ever spawned
-    // yet: without one no food is within the family's reach.
-    return false;
+    // The family can reach the food when a whole path leads to it from the first member's agent.
+    // The first member that still exists (the list keeps every member ever placed).
+    const auto& members = FamilyMemberController::Instances();
+    const auto first = std::find_if(members.begin(), members.end(),
+        [](const Engine::Ref<FamilyMemberController>& member) { return member && member->NavAgent(); });
+    if (first == members.end())
+        return false;
+    Engine::NavMeshHit hit;
+    if (!Kestrum::NavMeshUtils::SamplePositionIterative(
+            food->Transform().Position(), hit, 1, 2, 2, Engine::NavMesh::AllAreas))
+        return false;
+    Engine::NavMeshPath path;
+    Engine::NavMesh::CalculatePath(
+        (*first)->NavAgent()->Transform().Position(), hit.position, Engine::NavMesh::AllAreas, path);
+    return path.Status() == Engine::NavMeshPathStatus::PathComplete;
 }

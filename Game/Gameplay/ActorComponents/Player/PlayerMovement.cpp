@@ -13,10 +13,12 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCamera.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerGraphic.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Kestrum/Other/Layers.h"
@@ -506,6 +508,13 @@ void PlayerMovement::Teleport(Engine::Vector3 position, Engine::Quaternion rotat
     ResetVelocity();
     if (playerCombat && playerCombat->IsInvisibilityActive())
         playerCombat->SwitchInvisibility();
+    // The family comes along: every member is placed again beside the cat.
+    if (player && player->PlayerFamilyController()) {
+        const auto members = player->PlayerFamilyController()->FamilyMembersControllers();
+        for (const Engine::Ref<FamilyMemberController>& member : members)
+            if (member)
+                member->HandlePlayerOutOfBounds();
+    }
 }
 
 void PlayerMovement::ResetVelocity()

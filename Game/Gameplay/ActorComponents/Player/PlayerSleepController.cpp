@@ -1,7 +1,10 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Time.h"
 #include "Engine/Navigation/NavMeshObstacle.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
@@ -163,9 +166,17 @@ Engine::Routine PlayerSleepController::SleepRoutine()
         obstacle->SetCarving(true);
     if (Engine::Ref<::PlayerFamilyController> family = player->PlayerFamilyController())
         family->Sleep();
+    sleepingFamily = FamilyMemberController::Instances();
     sleepPoseReached = false;
     player->PlayerIdleController()->EnterSleepAnimation([this] { sleepPoseReached = true; });
 
+    // A member that was reset on the way (the cat's death, a teleport) has dropped its sleep order
+    // and is no longer waited for.
+    co_await Engine::WaitUntil([this] {
+        return std::all_of(sleepingFamily.begin(), sleepingFamily.end(),
+            [](const Engine::Ref<FamilyMemberController>& m) { return !m || m->IsSleeping() || !m->HaveCommands(); });
+    });
+    sleepingFamily.clear();
     co_await Engine::WaitUntil([this] { return sleepPoseReached; });
 
     if (obstacle)
@@ -208,7 +219,12 @@ Engine::Routine PlayerSleepController::AwakeRoutine()
     player->PlayerIdleController()->ExitSleepAnimation([this] { SetIsSleeping(false); });
     sleepEndEvent.Raise();
 
-    co_await Engine::WaitWhile([this] { return IsSleeping(); });
+    co_await Engine::WaitWhile([this] {
+        const auto& members = FamilyMemberController::Instances();
+        return IsSleeping()
+            || std::any_of(members.begin(), members.end(),
+                [](const Engine::Ref<FamilyMemberController>& m) { return m && m->IsSleeping(); });
+    });
 
     sleepingCor = {};
     if (Action callback = std::exchange(sleepEndCallback, nullptr))

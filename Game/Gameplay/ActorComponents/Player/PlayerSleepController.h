@@ -1,11 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Gameplay/ActorComponents/Player/IInitializablePlayerComponent.h"
+
+class FamilyMemberController;
 
 /// The cat's sleep, the game's checkpoint: the family lies down with it, the screen goes dark, the
 /// game is saved, an advert may follow, and everyone wakes up again.
@@ -56,6 +60,8 @@ private:
     Engine::RoutineHandle sleepingCor;
     Action sleepEndCallback;
     bool sleepPoseReached = false;
+    /// The members that were there when the cat lay down: the sleep waits for them to lie down too.
+    std::vector<Engine::Ref<FamilyMemberController>> sleepingFamily;
     bool cloudSaveDone = false;
     bool adEnded = false;
     bool initialized = false;

@@ -1,0 +1,316 @@
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Transform.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberCatSkinner.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberSound.h"
+#include "Game/Gameplay/ActorComponents/Player/CatModel.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Tests/Game/Gameplay/EnemyFixture.h"
+#include "Tests/Game/Gameplay/Family/FamilyFixture.h"
+
+namespace {
+
+/// Counts calls of a callback handed to an order.
+struct Calls {
+    int count = 0;
+    std::function<void()> Callback()
+    {
+        return [this] { ++count; };
+    }
+};
+
+class StateLog : public Engine::Subscriber {
+public:
+    explicit StateLog(FamilyMemberController& member)
+    {
+        member.changeStateEvent.Add(this, [this](FamilyMemberController::State state) { states.push_back(state); });
+    }
+    std::vector<FamilyMemberController::State> states;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Spawn, following and walking about.
+
+TEST_F(FamilyFixture, ASavedMemberAppearsAtItsSlotFollowsAndStrollsBesideAStandingCat)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    const Engine::Vector3 slot = Cat().Find("followerPos1")->Position();
+    EXPECT_LT(Flat(spouse.Transform().Position(), slot), 1.5f);
+    EXPECT_EQ(FamilyMemberController::Instances().back().Get(), &spouse);
+
+    // A cat that stands still leaves the whole walk space even with followAvgSpeed 0.
+    EXPECT_FLOAT_EQ(spouse.CurWalkSpace(), Family().WalkSpaceMaximum());
+    EXPECT_TRUE(Until([&] { return spouse.CurState() == State::WalkingAround; }, 3));
+    Seconds(8);
+    EXPECT_LT(Flat(spouse.Transform().Position(), Cat().Position()), Family().WalkSpaceMaximum() + 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(FamilyFixture, AMemberLeftFarBehindIsBroughtBehindTheCat)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    // The island lies more than 300 away and no path leads from it.
+    spouse.NavAgent()->Warp({320, 0, 0});
+    Frames(2);
+    const Engine::Vector3 behind = Cat().Position() - Cat().Forward() * 7;
+    EXPECT_LT(Flat(spouse.Transform().Position(), behind), 2.0f);
+    EXPECT_EQ(spouse.CurState(), State::Following);
+}
+
+TEST_F(FamilyFixture, ANewChildWithoutASpawnedSpouseComesOutAtItsOwnSlot)
+{
+    FamilyMemberController& child = AddMember(Role::FirstStageChild, false);
+    EXPECT_LT(Flat(child.Transform().Position(), Cat().Find("followerPos1")->Position()), 1.5f);
+}
+
+TEST_F(FamilyFixture, ANewChildComesOutBesideTheSpouse)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    Seconds(0.5f);
+    const Engine::Vector3 spousePos = spouse.Transform().Position();
+    FamilyMemberController& child = AddMember(Role::FirstStageChild, false);
+    EXPECT_TRUE(Until([&] { return child.CurState() != State::Disabled; }, 1));
+    // The child starts beside the spouse, then heads for its own slot.
+    EXPECT_LT(Flat(child.Transform().Position(), spousePos), 6.0f);
+}
+
+// The latest ChangeState owns the member: a wake-up outside the walk space turns from strolling to
+// following inside the first step, and after a reset no routine may still drive the member.
+TEST_F(FamilyFixture, AResetAfterAWakeUpLeavesNoRoutineDrivingTheMember)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    spouse.Sleep(spouse.Transform().Position());
+    ASSERT_TRUE(Until([&] { return spouse.IsSleeping(); }, 5));
+    spouse.NavAgent()->Warp(Cat().Position() + Engine::Vector3 {40, 0, 0});
+    spouse.AwakeFamilyMember();
+    ASSERT_TRUE(Until([&] { return spouse.CurState() == State::Following; }, 3));
+
+    spouse.ResetController();
+    spouse.NavAgent()->Warp(Cat().Find("followerPos1")->Position());
+    Seconds(3);
+    EXPECT_EQ(spouse.CurState(), State::Disabled);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The command queue.
+
+TEST_F(FamilyFixture, AStealthOrderWaitsBehindTheMealAndTheMemberThenFollows)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    Calls eaten;
+    spouse.Eat(FoodNamed("NearApple"), eaten.Callback());
+    spouse.SwitchInvisibility(true);
+    EXPECT_EQ(spouse.CurState(), State::Eating);
+    EXPECT_EQ(spouse.QueuedCommandsCount(), 1u);
+    EXPECT_FALSE(spouse.IsInvisibilityActive());
+
+    ASSERT_TRUE(Until([&] { return eaten.count == 1; }, 10));
+    EXPECT_TRUE(spouse.IsInvisibilityActive());
+    EXPECT_FALSE(spouse.HaveCommands());
+    EXPECT_EQ(spouse.CurState(), State::Following);
+    EXPECT_TRUE(spouse.HoldedFood().empty());
+    EXPECT_FLOAT_EQ(spouse.CurWalkSpace(), 0);
+}
+
+TEST_F(FamilyFixture, SleepOrdersAreRefusedWhileBusyOrDisabled)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    spouse.Eat(FoodNamed("NearApple"), nullptr);
+    spouse.Sleep(spouse.Transform().Position());
+    EXPECT_EQ(spouse.QueuedCommandsCount(), 0u);
+    EXPECT_FALSE(spouse.CanSleep());
+
+    spouse.ResetController();
+    EXPECT_EQ(spouse.CurState(), State::Disabled);
+    spouse.Sleep(spouse.Transform().Position());
+    EXPECT_FALSE(spouse.HaveCommands());
+    EXPECT_FALSE(spouse.CanSleep());
+}
+
+TEST_F(FamilyFixture, ADrinkOrderForAMemberThatIsNotThirstyIsDroppedAndTheNextStarts)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    ASSERT_FALSE(spouse.HaveThirst());
+    spouse.Eat(FoodNamed("NearApple"), nullptr);
+    spouse.Drink(spouse.Transform().Position(), FamilyMemberController::DrinkType::FromNearestWaterPoint, {});
+    spouse.SwitchInvisibility(true);
+    ASSERT_TRUE(Until([&] { return !spouse.HaveCommands(); }, 10));
+    EXPECT_TRUE(spouse.IsInvisibilityActive());
+    EXPECT_EQ(spouse.CurState(), State::Following);
+
+    // With thirst in a single part, a member drained to 0 lacks that whole part.
+    spouse.ChangeThirst(-Family().ThirstMaximum());
+    EXPECT_TRUE(spouse.HaveThirst());
+}
+
+TEST_F(FamilyFixture, AWokenMemberEatsBeforeItStrolls)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    spouse.Sleep(spouse.Transform().Position());
+    ASSERT_TRUE(Until([&] { return spouse.IsSleeping() && !spouse.HaveCommands(); }, 5));
+    EXPECT_EQ(spouse.CurState(), State::Sleeping);
+
+    StateLog log(spouse);
+    Calls eaten;
+    spouse.AwakeFamilyMember();
+    spouse.Eat(FoodNamed("NearApple"), eaten.Callback());
+    ASSERT_TRUE(Until([&] { return eaten.count == 1; }, 10));
+    Frames(2);
+    ASSERT_GE(log.states.size(), 3u);
+    EXPECT_EQ(log.states[0], State::Awaking);
+    EXPECT_EQ(log.states[1], State::Eating);
+    EXPECT_EQ(log.states[2], State::Following);
+    EXPECT_FALSE(spouse.IsSleeping());
+}
+
+TEST_F(FamilyFixture, AMemberWokenOnItsWayToBedGetsUpOnceItLies)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    spouse.Sleep(Cat().Position() + Engine::Vector3 {-12, 0, 0});
+    Frames(2);
+    ASSERT_FALSE(spouse.IsSleeping());
+    spouse.AwakeFamilyMember();
+    EXPECT_EQ(spouse.QueuedCommandsCount(), 1u);
+    ASSERT_TRUE(Until([&] { return spouse.IsSleeping(); }, 8));
+    EXPECT_TRUE(Until([&] { return !spouse.IsSleeping() && !spouse.HaveCommands(); }, 5));
+    // Without a sleep order there is nothing to wake.
+    spouse.AwakeFamilyMember();
+    EXPECT_FALSE(spouse.HaveCommands());
+}
+
+TEST_F(FamilyFixture, FoodThatCannotBeReachedIsStillEatenAndFreesTheQueue)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    Calls eaten;
+    const Engine::Ref<Food> apple = FoodNamed("IslandApple");
+    spouse.Eat(apple, eaten.Callback());
+    EXPECT_TRUE(Until([&] { return eaten.count == 1; }, 30));
+    EXPECT_FALSE(spouse.HaveCommands());
+    EXPECT_TRUE(spouse.CanSleep());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cat's death.
+
+TEST_F(FamilyFixture, TheCatsDeathResetsTheFamilyTwiceAndItsRespawnBringsThemBack)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    Calls first;
+    Calls second;
+    const Engine::Ref<Food> apple = FoodNamed("NearApple");
+    spouse.Eat(apple, first.Callback());
+    spouse.Eat(FoodNamed("NearEgg"), second.Callback());
+    spouse.SwitchInvisibility(true);
+    Frames(2);
+    PlayerCombat& cat = *PlayerSpawner::PlayerInstance()->PlayerCombat();
+
+    for (const auto state : {ActorCombat::LifeState::Dying, ActorCombat::LifeState::Dead}) {
+        cat.changeLifeStateEvent(state);
+        EXPECT_EQ(spouse.CurState(), State::Disabled);
+        EXPECT_FALSE(spouse.HaveCommands());
+        EXPECT_TRUE(spouse.HoldedFood().empty());
+        EXPECT_FALSE(spouse.IsInvisibilityActive());
+    }
+    // The running meal's caller hears of its end; the queued one never does.
+    EXPECT_EQ(first.count, 1);
+    EXPECT_EQ(second.count, 0);
+    EXPECT_EQ(apple->CountOccupiedFoodUnits(), 0);
+
+    cat.changeLifeStateEvent(ActorCombat::LifeState::Alive);
+    EXPECT_TRUE(Until([&] { return spouse.CurState() == State::Following; }, 3));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Needs.
+
+TEST_F(FamilyFixture, AChildDemandsFoodWhenNoHuntCanBeMetAndNeverWater)
+{
+    EXPECT_EQ(
+        FamilyMemberController::ItemIds(), (std::vector<std::string> {"Apple", "Egg", "GoodMushroom", "BadMushroom"}));
+    FamilyMemberController& child = AddMember(Role::FirstStageChild);
+    EXPECT_EQ(child.familyMemberData->curNeed, "Apple");
+    EXPECT_FALSE(child.IsNeedAvailableToSatisfy("Fox"));
+    EXPECT_FALSE(child.IsNeedAvailableToSatisfy(FamilyMemberController::WaterNeed));
+    // Every draw wants a hunt, but no fox is out: the food demand is drawn instead.
+    SetFieldOf(Family(), "huntDemandChance", 1.0f);
+    SetFieldOf(Family(), "eatDemandChance", 0.0f);
+    for (int i = 0; i < 20; ++i) {
+        child.GenerateNeed();
+        EXPECT_EQ(child.familyMemberData->curNeed, "Apple");
+    }
+}
+
+TEST_F(FamilyFixture, EatingTheDemandedFoodPaysDoubleAndPausesTheNextDemand)
+{
+    FamilyMemberController& child = AddMember(Role::FirstStageChild, true, "Apple");
+    ASSERT_EQ(child.familyMemberData->curNeed, "Apple");
+    const float start = child.familyMemberData->experience;
+
+    // Another food gives the plain experience and leaves the demand.
+    child.Eat(FoodNamed("NearEgg"), nullptr);
+    ASSERT_TRUE(Until([&] { return !child.HaveCommands(); }, 10));
+    EXPECT_FLOAT_EQ(child.familyMemberData->experience, start + Family().ChildEatingExperience());
+    EXPECT_EQ(child.familyMemberData->curNeed, "Apple");
+
+    int satisfied = 0;
+    Engine::Subscriber listener;
+    FamilyMemberController::satisfyNeedEvent.Add(&listener, [&](FamilyMemberController&) { ++satisfied; });
+    child.Eat(FoodNamed("NearApple"), nullptr);
+    ASSERT_TRUE(Until([&] { return !child.HaveCommands(); }, 10));
+    EXPECT_FLOAT_EQ(
+        child.familyMemberData->experience, start + Family().ChildEatingExperience() * (1 + Family().DemandExpMulty()));
+    EXPECT_EQ(satisfied, 1);
+    EXPECT_TRUE(child.familyMemberData->curNeed.empty());
+    EXPECT_TRUE(child.IsNeedPauseRunning());
+    Seconds(Family().DemandCooldown() + 0.5f);
+    EXPECT_EQ(child.familyMemberData->curNeed, "Apple");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Growth, skin and voice.
+
+TEST_F(FamilyFixture, AChildKeepsItsKittenBodyUntilItsThirdStage)
+{
+    FamilyMemberController& child = AddMember(Role::FirstStageChild);
+    auto& skinner = *child.skinner;
+    ASSERT_TRUE(skinner.CurModel());
+    EXPECT_EQ(skinner.CurModel()->Object().Name(), "Kitten");
+    const float radius = child.NavAgent()->Radius();
+    EXPECT_NEAR(radius, 0.4f, 1e-4f);
+
+    FamilyManager::FamilyMemberData& data = *child.familyMemberData;
+    Family().AddExperience(data.RequireParams().LevelUpExperience(), data);
+    EXPECT_EQ(data.role, Role::SecondStageChild);
+    EXPECT_EQ(skinner.CurModel()->Object().Name(), "Kitten");
+    EXPECT_FLOAT_EQ(skinner.CurModel()->Transform().LocalPosition().y, 0.2f);
+    EXPECT_NEAR(child.NavAgent()->Radius(), 0.6f, 1e-4f);
+
+    Family().AddExperience(data.RequireParams().LevelUpExperience(), data);
+    EXPECT_EQ(data.role, Role::ThirdStageChild);
+    EXPECT_EQ(skinner.CurModel()->Object().Name(), "Adult");
+    EXPECT_FALSE(child.Object().Transform().Find("Kitten")->Object().ActiveSelf());
+    // A grown child has no demand and never draws one again.
+    EXPECT_TRUE(data.curNeed.empty());
+    child.GenerateNeed();
+    EXPECT_TRUE(data.curNeed.empty());
+}
+
+TEST_F(FamilyFixture, ADemandingChildCountsDownToAMeowOnlyWhileFollowingOrStrolling)
+{
+    FamilyMemberController& child = AddMember(Role::FirstStageChild, true, "Apple");
+    FamilyMemberSound& sound = *child.GetComponent<FamilyMemberSound>();
+    const float before = sound.Timer();
+    EXPECT_GE(before, sound.minMeowDuration);
+    EXPECT_LE(before, sound.maxMeowDuration);
+    Frames(6);
+    EXPECT_LT(sound.Timer(), before);
+
+    child.ResetController();
+    const float standing = sound.Timer();
+    Frames(6);
+    EXPECT_FLOAT_EQ(sound.Timer(), standing);
+}
