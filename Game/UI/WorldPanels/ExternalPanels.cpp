@@ -299,7 +299,10 @@ void ExternalPanels::OnInitializeUI()
     for (const Engine::Ref<PotentialSpouseController>& spouse : std::vector(PotentialSpouseController::Instances()))
         if (spouse)
             OnPotentialSpouseSpawn(*spouse);
-    SpouseSpawner::potentialSpouseSpawnEvent.Add(this, &ExternalPanels::OnPotentialSpouseSpawn);
+    SpouseSpawner::potentialSpouseSpawnEvent.Add(this, [this](Engine::Ref<PotentialSpouseController> spouse) {
+        if (spouse)
+            OnPotentialSpouseSpawn(*spouse);
+    });
 }
 
 void ExternalPanels::OnDestroy()

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "Engine/Animation/AnimatedModel.h"
 #include "Engine/Audio/AudioClipLibrary.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
@@ -42,6 +43,7 @@ struct HudScene {
         Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
         Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
         Engine::ModelLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
+        Engine::AnimatedModel::SetAssetRoot(MEADOWPAW_BAKED_DIR);
         world = std::make_unique<Engine::World>(clock);
         world->Scenes().SetBuildList({"Scenes/Menu.scene.json"});
         world->Scenes().LoadScene(0);

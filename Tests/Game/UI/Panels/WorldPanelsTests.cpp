@@ -131,7 +131,8 @@ Ref<FamilyMemberController> Child(const std::string& name, Role role, Vector3 po
     auto data = std::make_shared<FamilyManager::FamilyMemberData>();
     data->name = name;
     data->role = role;
-    member->Spawn(data);
+    member->familyMemberData = data;
+    FamilyMemberController::spawnEvent.Raise(*member);
     return member;
 }
 
@@ -239,12 +240,12 @@ TEST(ExternalPanels, ChildrenGetOnePanelEachDrawnNearestOnTop)
     Ref<ExternalPanels> manager = Manager(PanelTemplate<ChildDemandPanel>("ChildPanel"));
     Ref<FamilyMemberController> near = Child("Near", Role::SecondStageChild, {0, 0, 10});
     Child("Grown", Role::ThirdStageChild, {0, 0, 5});
-    near->Spawn(near->familyMemberData);
-    far->Spawn(far->familyMemberData);
+    FamilyMemberController::spawnEvent.Raise(*near);
+    FamilyMemberController::spawnEvent.Raise(*far);
     EXPECT_EQ(manager->AllTargets().size(), 2u);
 
     fixture.Frames(2);
-    near->Spawn(near->familyMemberData);
+    FamilyMemberController::spawnEvent.Raise(*near);
     fixture.Frames(20);
     ASSERT_EQ(manager->AllActivePanels().size(), 2u);
     const auto& panels = manager->AllActivePanels();
@@ -296,7 +297,7 @@ TEST(ExternalPanels, DestroyedSpouseCandidateIsNotVisible)
     Ref<Object> candidateObject = Object::Create("Candidate");
     candidateObject->Transform().SetPosition({0, 0, 20});
     Ref<PotentialSpouseController> candidate = candidateObject->AddComponent<PotentialSpouseController>();
-    SpouseSpawner::potentialSpouseSpawnEvent.Raise(*candidate);
+    SpouseSpawner::potentialSpouseSpawnEvent.Raise(candidate);
     manager->UpdateTargets();
     ASSERT_EQ(manager->AllActivePanels().size(), 1u);
     Ref<PotentialSpouseInfoPanel> panel
