@@ -109,26 +109,43 @@ TEST_F(MenuFigures, AFullGroupPlacesNoMoreFigures)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(MenuFigures, ALoadGivesAFigureToEveryRecordThatNoFigureHolds)
+// A load deals the figures out again: the cat and one figure per loaded record, the same record
+// object keeping its figure; a figure whose record is gone is put away, and a smaller family
+// leaves no stale figure standing.
+TEST_F(MenuFigures, ALoadShowsTheCatAndOneFigurePerLoadedRecord)
 {
     const auto spouse = Join(Role::Spouse);
     const auto child = Join(Role::FirstStageChild);
     ASSERT_EQ(Spawner().MenuCats().size(), 3u);
+    const Engine::Ref<MenuCat> childFigure = Spawner().MenuCats()[2];
     // The loaded list keeps the spouse's record, brings the child as a copy and one child more.
     FamilyManager& family = *FamilyManager::Instance();
     const auto copy = std::make_shared<FamilyManager::FamilyMemberData>(*child);
-    family.family = {spouse, copy, std::make_shared<FamilyManager::FamilyMemberData>()};
+    const auto newcomer = std::make_shared<FamilyManager::FamilyMemberData>();
+    family.family = {spouse, copy, newcomer};
     SaveManager::LoadEndEvent();
-    // The group of four: the three shown figures move over, the copy takes the last spot and the
-    // new child finds none.
     EXPECT_EQ(Spawner().CurSpawnPointsGroup()->PointsCount(), 4);
     ASSERT_EQ(Spawner().MenuCats().size(), 4u);
-    EXPECT_EQ(Spawner().MenuCats()[3]->FamilyMemberData(), copy);
     EXPECT_EQ(SpotOf(*Spawner().MenuCats()[0]), "Cat");
-    int spouseFigures = 0;
-    for (const Engine::Ref<MenuCat>& figure : Spawner().MenuCats())
-        spouseFigures += figure->FamilyMemberData() == spouse ? 1 : 0;
-    EXPECT_EQ(spouseFigures, 1);
+    EXPECT_FALSE(childFigure->Object().ActiveSelf());
+    for (const auto& record : family.family) {
+        int figures = 0;
+        for (const Engine::Ref<MenuCat>& figure : Spawner().MenuCats())
+            figures += figure->FamilyMemberData() == record && figure->Object().ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(figures, 1);
+    }
+
+    // A load of just the spouse: the two children's figures are put away and the pair moves to
+    // the group of two.
+    family.family = {spouse};
+    SaveManager::LoadEndEvent();
+    EXPECT_EQ(Spawner().CurSpawnPointsGroup()->PointsCount(), 2);
+    ASSERT_EQ(Spawner().MenuCats().size(), 2u);
+    EXPECT_EQ(Spawner().MenuCats()[1]->FamilyMemberData(), spouse);
+    int standing = 0;
+    for (const Engine::Ref<MenuCat>& figure : MenuCat::Instances())
+        standing += figure && figure->Object().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(standing, 2);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -143,7 +143,12 @@ void FamilyMemberController::GenerateNeed()
 
 bool FamilyMemberController::IsNeededFood(Engine::Ref<::Food> food) const
 {
-    return IsFamilyMemberWithNeeds() && food && food->Name() == familyMemberData->curNeed;
+    // By the item kind's own name: a carcass is "Enemy" here, never its archetype, so eating one
+    // does not meet a hunting demand.
+    if (!IsFamilyMemberWithNeeds() || !food)
+        return false;
+    const std::string* kind = Engine::TypeOf<ItemId>().EnumName(static_cast<std::int64_t>(food->Id()));
+    return kind && *kind == familyMemberData->curNeed;
 }
 
 bool FamilyMemberController::HaveFoodInEatQueue(Engine::Ref<::Food> food) const

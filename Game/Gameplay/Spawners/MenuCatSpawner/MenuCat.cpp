@@ -15,15 +15,17 @@
 
 namespace {
 
-/// A random start in 0..1 for the figure's idle, drawn without moving the game's own random stream
-/// (so the menu's look never changes how a seeded game plays out) and spread over the figures.
-float IdlePhase(std::size_t figure)
+/// A random start in 0..1 for a figure's idle. The figures draw from a stream of their own, so the
+/// menu's look never changes how a seeded game plays out.
+float IdlePhase()
 {
-    const Engine::Random::State kept = Engine::Random::GetState();
+    static Engine::Random::State figures = {{0x8f1bbcdcu, 0x5a827999u, 0x6ed9eba1u, 0xca62c1d6u}};
+    const Engine::Random::State game = Engine::Random::GetState();
+    Engine::Random::SetState(figures);
     const float drawn = Engine::Random::Range(0.0f, 1.0f);
-    Engine::Random::SetState(kept);
-    const float phase = drawn + 0.618034f * static_cast<float>(figure);
-    return phase - std::floor(phase);
+    figures = Engine::Random::GetState();
+    Engine::Random::SetState(game);
+    return drawn;
 }
 
 } // namespace
@@ -106,8 +108,7 @@ void MenuCat::PlayIdle()
     if (!animator)
         return;
     animator->SetFloat("IdleType", animationNumber);
-    const auto at = std::find(instances.begin(), instances.end(), Engine::Ref<MenuCat>(this));
-    animator->Play("Idle", 0, IdlePhase(static_cast<std::size_t>(at - instances.begin())));
+    animator->Play("Idle", 0, IdlePhase());
 }
 
 void MenuCat::SetPreviewSkin(int skinIndex)

@@ -156,14 +156,35 @@ void MenuCatSpawner::OnLoadEnd()
     for (const Engine::Ref<MenuCat>& figure : menuCats)
         if (figure)
             figure->SetPreviewSkin(SkinManager::Instance()->CurrentSkinIndex());
+    // A load may bring a family of new records: the figures are dealt out afresh, the player's cat
+    // and one figure per record. A figure whose record is gone is put away, not destroyed, so the
+    // menu's object controller keeps its renderers.
     const std::vector<std::shared_ptr<FamilyManager::FamilyMemberData>> family = FamilyManager::Instance()->family;
-    if (menuCats.size() == family.size() + 1)
-        return;
+    const auto holds = [](const Engine::Ref<MenuCat>& figure, const auto& member) {
+        return figure && figure->FamilyMemberData() == member;
+    };
+    std::vector<Engine::Ref<MenuCat>> kept;
+    for (const Engine::Ref<MenuCat>& figure : menuCats) {
+        if (!figure)
+            continue;
+        const bool current = figure->IsPlayerCat()
+            || std::any_of(family.begin(), family.end(), [&](const auto& member) { return holds(figure, member); });
+        if (current)
+            kept.push_back(figure);
+        else
+            figure->Object().SetActive(false);
+    }
+    menuCats = std::move(kept);
+    for (const Engine::Ref<MenuCatSpawnPointsGroup>& group : spawnPointsGroups)
+        if (group)
+            for (const Engine::Ref<MenuCatSpawnPoint>& spot : group->SpawnPoints())
+                if (spot)
+                    spot->isBusy = false;
     SelectSpawnPointsGroup();
     ReplaceCats();
     for (const std::shared_ptr<FamilyManager::FamilyMemberData>& member : family) {
         const bool shown = std::any_of(menuCats.begin(), menuCats.end(),
-            [&](const Engine::Ref<MenuCat>& figure) { return figure && figure->FamilyMemberData() == member; });
+            [&](const Engine::Ref<MenuCat>& figure) { return holds(figure, member); });
         if (!shown)
             SpawnFamilyMember(member);
     }

@@ -7,6 +7,8 @@
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberSound.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
+#include "Game/Gameplay/Items/EnemyFood.h"
+#include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Tests/Game/Gameplay/EnemyFixture.h"
 #include "Tests/Game/Gameplay/Family/FamilyFixture.h"
 
@@ -313,4 +315,21 @@ TEST_F(FamilyFixture, ADemandingChildCountsDownToAMeowOnlyWhileFollowingOrStroll
     const float standing = sound.Timer();
     Frames(6);
     EXPECT_FLOAT_EQ(sound.Timer(), standing);
+}
+
+// A carcass is food of the kind "Enemy": a fox's carcass never meets a demand to hunt a fox,
+// though it answers to the fox's name.
+TEST_F(FamilyFixture, ACarcassNeverMeetsAHuntingDemand)
+{
+    FamilyMemberController& child = AddMember(Role::FirstStageChild, true, "Apple");
+    child.familyMemberData->curNeed = "Fox";
+    const Engine::Ref<EnemyArchetype> fox = Engine::Object::Create("Fox")->AddComponent<EnemyArchetype>();
+    fox->name = "Fox";
+    const Engine::Ref<EnemyFood> carcass = Engine::Object::Create("Carcass")->AddComponent<EnemyFood>();
+    carcass->SetId(ItemId::Enemy);
+    carcass->SetEnemyArchetype(fox);
+    ASSERT_EQ(carcass->Name(), "Fox");
+    EXPECT_FALSE(child.IsNeededFood(carcass));
+    child.familyMemberData->curNeed = "Apple";
+    EXPECT_TRUE(child.IsNeededFood(FoodNamed("NearApple")));
 }
