@@ -16,6 +16,8 @@ import time
 # 1920x1080 and scaled to fit the height).
 FEMALE_BUTTON = (766, 383)
 PLAY_BUTTON = (1140, 582)
+# The Close button of the welcome hint that a first game opens over the paused game.
+HINT_CLOSE_BUTTON = (640, 522)
 
 x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
 
@@ -114,7 +116,9 @@ def main():
             else:
                 fail(f"nothing answered a click at {point}")
 
-        # Then walk until the view moves, as it does once the cat stands in the game.
+        # Then walk until the view moves, as it does once the cat stands in the game. A first game
+        # greets the player with a hint that pauses it: when a walk moves nothing, close the hint
+        # as a person would and walk again.
         deadline = time.monotonic() + 60
         while True:
             still_a = grab(display, window)
@@ -130,6 +134,8 @@ def main():
                 break
             if time.monotonic() > deadline:
                 fail(f"the cat did not move the view ({idle:.3f} standing, {walked:.3f} walking)")
+            click(window, HINT_CLOSE_BUTTON)
+            time.sleep(1)
 
         # Closing the window quits the game, which saves on the way out.
         event = XEvent()

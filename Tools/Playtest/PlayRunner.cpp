@@ -327,12 +327,15 @@ void PlayRunner::Teleport(const PlayCommand& command)
     if (command.args.size() >= 3) {
         point = {std::stof(command.args[0]), std::stof(command.args[1]), std::stof(command.args[2])};
     } else {
-        // The ground under the target, looked for from well above it.
-        constexpr float above = 500;
+        // The ground under the target, looked for from just above it, so that a tree's crown over
+        // food on the ground is not taken for the ground; then from well above it.
         const Engine::Vector3 at = TargetPosition(command.args[0]);
+        const auto groundBelow = [&at](float above, Engine::RaycastHit& hit) {
+            return Engine::Physics::Raycast(at + Engine::Vector3::Up() * above, Engine::Vector3::Down(), hit, 2 * above,
+                Engine::PhysicsLayers::MaskOf(Kestrum::Layers::ColliderLayer()), Engine::QueryTriggers::Ignore);
+        };
         Engine::RaycastHit hit;
-        if (!Engine::Physics::Raycast(at + Engine::Vector3::Up() * above, Engine::Vector3::Down(), hit, 2 * above,
-                Engine::PhysicsLayers::MaskOf(Kestrum::Layers::ColliderLayer()), Engine::QueryTriggers::Ignore))
+        if (!groundBelow(3, hit) && !groundBelow(500, hit))
             throw std::runtime_error("no ground under " + command.args[0]);
         point = hit.point;
     }
