@@ -333,6 +333,7 @@ TEST(ChildDemandPanel, ShowsTheDemandAndLeavesAtTheThirdStage)
     Ref<FamilyMemberController> child = Child("Kit", Role::FirstStageChild, {0, 0, 10});
     Ref<ExternalPanels> manager = Manager(templateObject);
     manager->UpdateTargets();
+    ASSERT_EQ(manager->AllActivePanels().size(), 1u);
     Ref<ChildDemandPanel> panel = manager->AllActivePanels().front()->worldRelativePanel.As<ChildDemandPanel>();
     auto shown = [&](const Ref<Object>& view) { return view->ActiveSelf(); };
 
