@@ -17,6 +17,7 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerEating.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
 #include "Game/Gameplay/ActorComponents/PotentialSpouseController.h"
 #include "Game/Gameplay/Items/EnemyFood.h"
 #include "Game/Gameplay/Items/Food.h"
@@ -732,11 +733,14 @@ void ChildDemandPanel::Spawn(std::shared_ptr<FamilyManager::FamilyMemberData> fa
     if (!familyMember)
         return;
     familyMemberData = familyMember;
-    for (const Engine::Ref<::FamilyMemberController>& member : ::FamilyMemberController::Instances())
-        if (member && member->familyMemberData == familyMemberData) {
-            familyMemberController = member;
-            break;
-        }
+    // The record's member among the cat's own family.
+    const Engine::Ref<PlayerBrain> cat = PlayerSpawner::PlayerInstance();
+    if (const Engine::Ref<PlayerFamilyController> family = cat ? cat->PlayerFamilyController() : nullptr)
+        for (const Engine::Ref<::FamilyMemberController>& member : family->FamilyMembersControllers())
+            if (member && member->familyMemberData == familyMemberData) {
+                familyMemberController = member;
+                break;
+            }
     PlayerCombat::changeInCombatStateEvent.Add(this, [this](bool inCombat) {
         alphaManualControl = inCombat;
         UpdateNeedAndDemand();

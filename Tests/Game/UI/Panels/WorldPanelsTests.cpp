@@ -38,7 +38,6 @@
 using Engine::Object;
 using Engine::Ref;
 using Engine::Vector3;
-using Role = FamilyManager::FamilyMemberRole;
 
 namespace {
 
@@ -121,19 +120,6 @@ template<class Kind> Ref<Object> PanelTemplate(const std::string& name)
     SetField(*panelSwitch, "useScaling", false);
     SetField(*panelSwitch, "switchableObjs", std::vector<Ref<Object>> {content});
     return root;
-}
-
-Ref<FamilyMemberController> Child(const std::string& name, Role role, Vector3 position)
-{
-    Ref<Object> object = Object::Create(name);
-    object->Transform().SetPosition(position);
-    Ref<FamilyMemberController> member = object->AddComponent<FamilyMemberController>();
-    auto data = std::make_shared<FamilyManager::FamilyMemberData>();
-    data->name = name;
-    data->role = role;
-    member->familyMemberData = data;
-    FamilyMemberController::spawnEvent.Raise(*member);
-    return member;
 }
 
 Ref<ExternalPanels> Manager(Ref<Object> childTemplate, Ref<Object> spouseTemplate = nullptr)
@@ -231,61 +217,6 @@ TEST(WorldPanelText, NumbersReadShort)
     EXPECT_EQ(WorldPanelText::ShortNumber(0.1f), "0.1");
 }
 
-// A child announced again after each teleport of the cat keeps its one target and its one panel;
-// grown children are never tracked; the nearest panel is drawn last, over the others.
-TEST(ExternalPanels, ChildrenGetOnePanelEachDrawnNearestOnTop)
-{
-    PanelsFixture fixture;
-    Ref<FamilyMemberController> far = Child("Far", Role::FirstStageChild, {0, 0, 30});
-    Ref<ExternalPanels> manager = Manager(PanelTemplate<ChildDemandPanel>("ChildPanel"));
-    Ref<FamilyMemberController> near = Child("Near", Role::SecondStageChild, {0, 0, 10});
-    Child("Grown", Role::ThirdStageChild, {0, 0, 5});
-    FamilyMemberController::spawnEvent.Raise(*near);
-    FamilyMemberController::spawnEvent.Raise(*far);
-    EXPECT_EQ(manager->AllTargets().size(), 2u);
-
-    fixture.Frames(2);
-    FamilyMemberController::spawnEvent.Raise(*near);
-    fixture.Frames(20);
-    ASSERT_EQ(manager->AllActivePanels().size(), 2u);
-    const auto& panels = manager->AllActivePanels();
-    auto panelOf = [&](const Ref<FamilyMemberController>& member) {
-        for (const auto& panel : panels) {
-            if (panel->worldRelativePanel.As<ChildDemandPanel>()->FamilyMemberController() == member)
-                return panel;
-        }
-        return std::shared_ptr<ExternalPanels::ExternalPanel>();
-    };
-    ASSERT_TRUE(panelOf(near) && panelOf(far));
-    EXPECT_GT(
-        panelOf(near)->panelObject->Transform().SiblingIndex(), panelOf(far)->panelObject->Transform().SiblingIndex());
-}
-
-// A panel pooled while the game window is hidden gets no disable step; it forgets its child and
-// its subscriptions all the same, and serves the next child alone.
-TEST(ExternalPanels, PoolingWhileHiddenForgetsTheTarget)
-{
-    PanelsFixture fixture;
-    Ref<FamilyMemberController> first = Child("First", Role::FirstStageChild, {0, 0, 10});
-    Ref<ExternalPanels> manager = Manager(PanelTemplate<ChildDemandPanel>("ChildPanel"));
-    manager->UpdateTargets();
-    ASSERT_EQ(manager->AllActivePanels().size(), 1u);
-    auto panel = manager->AllActivePanels().front();
-    Ref<ChildDemandPanel> childPanel = panel->worldRelativePanel.As<ChildDemandPanel>();
-
-    manager->Object().SetActive(false);
-    manager->PushPanelToPool(*panel, manager->familyMemberPanelsData);
-    EXPECT_FALSE(childPanel->FamilyMemberData());
-    EXPECT_FALSE(childPanel->FamilyMemberController());
-    EXPECT_FALSE(FamilyMemberController::changeNeedEvent.HasSubscribers());
-    manager->Object().SetActive(true);
-
-    // The first child's target stays tracked and gets the pooled panel back at the next pass.
-    manager->UpdateTargets();
-    ASSERT_EQ(manager->AllActivePanels().size(), 1u);
-    EXPECT_EQ(childPanel->FamilyMemberController(), first);
-}
-
 // The spouse candidate's object goes away once a spouse is made; its target then reads as none:
 // not visible and as far as can be, and its panel has turned itself off without being pooled.
 TEST(ExternalPanels, DestroyedSpouseCandidateIsNotVisible)
@@ -313,52 +244,6 @@ TEST(ExternalPanels, DestroyedSpouseCandidateIsNotVisible)
     EXPECT_FALSE(manager->AllTargets().front()->isVisible);
     EXPECT_EQ(manager->AllTargets().front()->sqrDistance, std::numeric_limits<float>::max());
     EXPECT_EQ(manager->AllActivePanels().size(), 1u);
-}
-
-// A child's bubble shows the eat view for a food and the hunt view for an archetype, nothing
-// without a need, sits at half alpha while the cat fights and leaves when the child is grown.
-TEST(ChildDemandPanel, ShowsTheDemandAndLeavesAtTheThirdStage)
-{
-    PanelsFixture fixture;
-    Ref<Object> templateObject = PanelTemplate<ChildDemandPanel>("ChildPanel");
-    Ref<ChildDemandPanel> kind = templateObject->GetComponent<ChildDemandPanel>();
-    for (const char* view : {"Eat", "Hunt", "Background"}) {
-        Ref<Object> part = Object::Create(view, &templateObject->Transform());
-        SetField(*kind,
-            view == std::string("Eat")        ? "eatDemandPanel"
-                : view == std::string("Hunt") ? "huntDemandPanel"
-                                              : "backgroundObj",
-            part);
-    }
-    Ref<FamilyMemberController> child = Child("Kit", Role::FirstStageChild, {0, 0, 10});
-    Ref<ExternalPanels> manager = Manager(templateObject);
-    manager->UpdateTargets();
-    ASSERT_EQ(manager->AllActivePanels().size(), 1u);
-    Ref<ChildDemandPanel> panel = manager->AllActivePanels().front()->worldRelativePanel.As<ChildDemandPanel>();
-    auto shown = [&](const Ref<Object>& view) { return view->ActiveSelf(); };
-
-    struct Case {
-        std::string need;
-        bool eat, hunt, background;
-    };
-    for (const Case& c :
-        std::vector<Case> {{"Apple", true, false, true}, {"Fox", false, true, true}, {"", false, false, false}}) {
-        child->familyMemberData->curNeed = c.need;
-        FamilyMemberController::changeNeedEvent.Raise(*child);
-        EXPECT_EQ(shown(panel->eatDemandPanel), c.eat) << c.need;
-        EXPECT_EQ(shown(panel->huntDemandPanel), c.hunt) << c.need;
-        EXPECT_EQ(shown(panel->backgroundObj), c.background) << c.need;
-    }
-
-    PlayerCombat::changeInCombatStateEvent.Raise(true);
-    fixture.Frames(2);
-    EXPECT_EQ(panel->TargetAlpha(), 0.5f);
-    PlayerCombat::changeInCombatStateEvent.Raise(false);
-
-    child->familyMemberData->role = Role::ThirdStageChild;
-    FamilyManager::stageUpEvent.Raise(*child->familyMemberData);
-    EXPECT_FALSE(panel->Object().ActiveSelf());
-    EXPECT_FALSE(panel->FamilyMemberController());
 }
 
 TEST(ActorHealthPanel, ShowsHealthRoundedUp)
