@@ -46,8 +46,7 @@ float FamilyMemberCombat::AttackFrequency() const { return FamilyManager::Instan
 std::vector<ActorCombat::AttackTriggerInfo>& FamilyMemberCombat::AttackTriggers()
 {
     const Engine::Ref<FamilyMemberController> controller = Controller();
-    if (controller && controller->familyMemberData && IsKitten(*controller->familyMemberData)
-        && !kittenAttackTriggers.empty())
+    if (controller && controller->familyMemberData && IsKitten(*controller->familyMemberData))
         return kittenAttackTriggers;
     return ActorCombat::AttackTriggers();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -25,6 +26,9 @@ public:
     Engine::Animator* GetAnimator() const override;
 
     std::vector<AttackTriggerInfo> kittenAttackTriggers;
+
+    /// The record this member fights for; a cloud load hands over the new one.
+    void SetFamilyMember(std::shared_ptr<FamilyManager::FamilyMemberData> record) { familyMember = std::move(record); }
 
 private:
     void OnBegin() override;

@@ -96,7 +96,7 @@ void FamilyMemberController::CommandBase::Complete()
 
 void FamilyMemberController::EatCommand::OnComplete()
 {
-    const std::function<void()> callback = eatEndCallback;
+    const std::function<void()> callback = endCallback;
     if (callback)
         callback();
 }

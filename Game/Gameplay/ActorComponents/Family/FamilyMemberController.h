@@ -105,7 +105,7 @@ public:
         EatCommand(FamilyMemberController& owner, Engine::Ref<::Food> food_, std::function<void()> endCallback_)
             : CommandBase(owner)
             , food(food_)
-            , eatEndCallback(std::move(endCallback_))
+            , endCallback(std::move(endCallback_))
         {
         }
         Engine::Ref<::Food> Food() const { return food; }
@@ -114,7 +114,8 @@ public:
 
     private:
         Engine::Ref<::Food> food;
-        std::function<void()> eatEndCallback; ///< The caller's action, beside the queue's own.
+        /// The caller's action; it hides the queue's own completion action of the base.
+        std::function<void()> endCallback;
     };
 
     class DrinkCommand final : public CommandBase {

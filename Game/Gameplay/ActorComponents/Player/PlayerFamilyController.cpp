@@ -10,6 +10,7 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberCatSkinner.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberCombat.h"
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
@@ -391,7 +392,9 @@ void PlayerFamilyController::OnLoadEnd()
             continue;
         if (member->familyMemberData != family->family[i])
             member->familyMemberData = family->family[i];
-        // Its size, body and coat follow the record's role and growth; its fighting reads the record.
+        if (member->actorCombat)
+            member->actorCombat->SetFamilyMember(family->family[i]);
+        // Its size, body and coat follow the record's role and growth.
         if (member->IsInited()) {
             member->UpdateModel();
             if (member->skinner)
