@@ -96,15 +96,18 @@ void FamilyMemberController::CommandBase::Complete()
 
 void FamilyMemberController::EatCommand::OnComplete()
 {
-    const std::function<void()> callback = endCallback;
+    const std::function<void(bool)> callback = endCallback;
     if (callback)
-        callback();
+        callback(foodUnitEaten);
 }
 
 void FamilyMemberController::EatCommand::OnStartExecute()
 {
     FamilyMemberController* member = familyMemberController;
-    member->ChangeState(State::Eating, member->Eating(food, [this] { Complete(); }));
+    member->ChangeState(State::Eating, member->Eating(food, [this](bool eaten) {
+        foodUnitEaten = eaten;
+        Complete();
+    }));
 }
 
 bool FamilyMemberController::DrinkCommand::CanExecute() { return familyMemberController->HaveThirst(); }
@@ -146,7 +149,7 @@ void FamilyMemberController::InvisibilityExitCommand::OnStartExecute()
 // ---------------------------------------------------------------------------------------------
 // Orders.
 
-void FamilyMemberController::Eat(Engine::Ref<::Food> food, std::function<void()> endCallback)
+void FamilyMemberController::Eat(Engine::Ref<::Food> food, std::function<void(bool)> endCallback)
 {
     if (!isInited || !food)
         return;
@@ -302,7 +305,7 @@ float FamilyMemberController::EatingDistance(Engine::Vector3 foodPoint) const
 // ---------------------------------------------------------------------------------------------
 // Eating.
 
-Engine::Routine FamilyMemberController::Eating(Engine::Ref<::Food> food, std::function<void()> endCallback)
+Engine::Routine FamilyMemberController::Eating(Engine::Ref<::Food> food, std::function<void(bool)> endCallback)
 {
     const Engine::Ref<CatModel> model = Model();
     feedingState = FeedingState::None;
@@ -333,6 +336,7 @@ Engine::Routine FamilyMemberController::Eating(Engine::Ref<::Food> food, std::fu
             } else {
                 Family().AddExperience(Family().ChildEatingExperience(), *familyMemberData);
             }
+            const bool eaten = static_cast<bool>(food);
             if (food) {
                 food->EatFoodUnit();
                 const auto held = std::find(holdedFood.begin(), holdedFood.end(), food);
@@ -340,14 +344,14 @@ Engine::Routine FamilyMemberController::Eating(Engine::Ref<::Food> food, std::fu
                     holdedFood.erase(held);
             }
             if (!PlaysOrEntersTag(Animator().Get(), Kestrum::AnimationHashes::eat.Value())) {
-                endCallback();
+                endCallback(eaten);
                 co_return;
             }
             while (Model() == model && !PlaysByName(Animator().Get(), Kestrum::AnimationHashes::eatExit.Value()))
                 co_await Engine::NextFrame();
             while (Model() == model && PlaysByName(Animator().Get(), Kestrum::AnimationHashes::eatExit.Value()))
                 co_await Engine::NextFrame();
-            endCallback();
+            endCallback(eaten);
             co_return;
         }
 

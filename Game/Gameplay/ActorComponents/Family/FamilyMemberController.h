@@ -102,7 +102,7 @@ public:
 
     class EatCommand final : public CommandBase {
     public:
-        EatCommand(FamilyMemberController& owner, Engine::Ref<::Food> food_, std::function<void()> endCallback_)
+        EatCommand(FamilyMemberController& owner, Engine::Ref<::Food> food_, std::function<void(bool)> endCallback_)
             : CommandBase(owner)
             , food(food_)
             , endCallback(std::move(endCallback_))
@@ -114,8 +114,10 @@ public:
 
     private:
         Engine::Ref<::Food> food;
-        /// The caller's action; it hides the queue's own completion action of the base.
-        std::function<void()> endCallback;
+        /// The caller's action, told whether a food unit was eaten; it hides the queue's own
+        /// completion action of the base.
+        std::function<void(bool)> endCallback;
+        bool foodUnitEaten = false;
     };
 
     class DrinkCommand final : public CommandBase {
@@ -299,7 +301,9 @@ public:
     // Orders from the family controller; ignored until the start-up has run.
     /// Holds one unit of food for this member at once; endCallback runs when the eating completes
     /// (or is cut short while it runs).
-    void Eat(Engine::Ref<::Food> food, std::function<void()> endCallback);
+    /// Queues a meal; endCallback hears at its end whether a food unit was eaten (false when the
+    /// order is cleared first).
+    void Eat(Engine::Ref<::Food> food, std::function<void(bool)> endCallback);
     void Drink(Engine::Vector3 familyDrinkPoint, DrinkType drinkType, Engine::Ref<Water> water);
     /// Only while the member has no command and is not Disabled.
     void Sleep(Engine::Vector3 sleepPosition);
@@ -366,7 +370,7 @@ private:
     Engine::Routine Following();
     Engine::Routine WalkingAround();
     Engine::Routine Attack();
-    Engine::Routine Eating(Engine::Ref<::Food> food, std::function<void()> endCallback);
+    Engine::Routine Eating(Engine::Ref<::Food> food, std::function<void(bool)> endCallback);
     Engine::Routine Drinking(Engine::Vector3 familyDrinkPoint, DrinkType drinkType, Engine::Ref<Water> water,
         std::function<void()> endCallback);
     Engine::Routine Sleeping(Engine::Vector3 sleepPosition, std::function<void()> sleepStartCallback);

@@ -177,12 +177,10 @@ void PlayerFamilyController::Eat(Action endEatingCallback)
     const float foodEffect = food->FoodEffect();
     eaten[index].value += foodEffect;
     const Engine::Ref<FamilyMemberController> member = ControllerOf(eaten[index].familyMember.get());
-    const int unitsBefore = food->CurCountFoodUnits();
     const Engine::Ref<PlayerFamilyController> self(this);
-    member->Eat(foodRef, [self, foodRef, foodEffect, unitsBefore, endEatingCallback]() {
+    member->Eat(foodRef, [self, foodEffect, endEatingCallback](bool unitEaten) {
         // The member also ends the order when it is reset before eating (the cat's death or a
         // teleport); the family is paid only for a unit that was really eaten.
-        const bool unitEaten = foodRef && foodRef->CurCountFoodUnits() < unitsBefore;
         if (self && unitEaten) {
             const float satietyInc = self->ChangeSatiety(foodEffect);
             self->familyMemberEndEatEvent.Raise(satietyInc, foodEffect);

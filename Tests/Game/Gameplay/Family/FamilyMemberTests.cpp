@@ -14,12 +14,16 @@
 
 namespace {
 
-/// Counts calls of a callback handed to an order.
+/// Counts the calls of a meal's callback and notes whether each ate.
 struct Calls {
     int count = 0;
-    std::function<void()> Callback()
+    std::vector<bool> ate;
+    std::function<void(bool)> Meal()
     {
-        return [this] { ++count; };
+        return [this](bool eaten) {
+            ++count;
+            ate.push_back(eaten);
+        };
     }
 };
 
@@ -104,7 +108,7 @@ TEST_F(FamilyFixture, AStealthOrderWaitsBehindTheMealAndTheMemberThenFollows)
 {
     FamilyMemberController& spouse = AddMember(Role::Spouse);
     Calls eaten;
-    spouse.Eat(FoodNamed("NearApple"), eaten.Callback());
+    spouse.Eat(FoodNamed("NearApple"), eaten.Meal());
     spouse.SwitchInvisibility(true);
     EXPECT_EQ(spouse.CurState(), State::Eating);
     EXPECT_EQ(spouse.QueuedCommandsCount(), 1u);
@@ -159,7 +163,7 @@ TEST_F(FamilyFixture, AWokenMemberEatsBeforeItStrolls)
     StateLog log(spouse);
     Calls eaten;
     spouse.AwakeFamilyMember();
-    spouse.Eat(FoodNamed("NearApple"), eaten.Callback());
+    spouse.Eat(FoodNamed("NearApple"), eaten.Meal());
     ASSERT_TRUE(Until([&] { return eaten.count == 1; }, 10));
     Frames(2);
     ASSERT_GE(log.states.size(), 3u);
@@ -189,8 +193,9 @@ TEST_F(FamilyFixture, FoodThatCannotBeReachedIsStillEatenAndFreesTheQueue)
     FamilyMemberController& spouse = AddMember(Role::Spouse);
     Calls eaten;
     const Engine::Ref<Food> apple = FoodNamed("IslandApple");
-    spouse.Eat(apple, eaten.Callback());
+    spouse.Eat(apple, eaten.Meal());
     EXPECT_TRUE(Until([&] { return eaten.count == 1; }, 30));
+    EXPECT_EQ(eaten.ate, std::vector<bool> {true});
     EXPECT_FALSE(spouse.HaveCommands());
     EXPECT_TRUE(spouse.CanSleep());
 }
@@ -204,8 +209,8 @@ TEST_F(FamilyFixture, TheCatsDeathResetsTheFamilyTwiceAndItsRespawnBringsThemBac
     Calls first;
     Calls second;
     const Engine::Ref<Food> apple = FoodNamed("NearApple");
-    spouse.Eat(apple, first.Callback());
-    spouse.Eat(FoodNamed("NearEgg"), second.Callback());
+    spouse.Eat(apple, first.Meal());
+    spouse.Eat(FoodNamed("NearEgg"), second.Meal());
     spouse.SwitchInvisibility(true);
     Frames(2);
     PlayerCombat& cat = *PlayerSpawner::PlayerInstance()->PlayerCombat();
@@ -217,8 +222,10 @@ TEST_F(FamilyFixture, TheCatsDeathResetsTheFamilyTwiceAndItsRespawnBringsThemBac
         EXPECT_TRUE(spouse.HoldedFood().empty());
         EXPECT_FALSE(spouse.IsInvisibilityActive());
     }
-    // The running meal's caller hears of its end; the queued one never does.
+    // The running meal's caller hears of its end, and that nothing was eaten; the queued one
+    // never hears.
     EXPECT_EQ(first.count, 1);
+    EXPECT_EQ(first.ate, std::vector<bool> {false});
     EXPECT_EQ(second.count, 0);
     EXPECT_EQ(apple->CountOccupiedFoodUnits(), 0);
 
