@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
@@ -200,8 +201,10 @@ void PotentialSpouseController::OnFrame()
 Engine::Routine PotentialSpouseController::Walking()
 {
     bool isIdle = true;
-    // The first renewal comes on the first later frame.
+    // The last renewal counts as an interval ago, so the first comes on the first later frame;
+    // the frame count keeps float rounding from bringing it into this one.
     float lastPathRenewTime = Engine::Time::GameTime() - pathRenewInterval;
+    const std::int64_t startFrame = Engine::Time::FrameCount();
     while (true) {
         const Engine::Ref<PlayerBrain> player = Player();
         if (!player || !player->PlayerCenter() || !player->PlayerHead()) {
@@ -219,7 +222,8 @@ Engine::Routine PotentialSpouseController::Walking()
             const float stopSqr = meetingStopMoveDistance * meetingStopMoveDistance;
             const bool onLink = navAgent && navAgent->IsOnOffMeshLink();
             if ((head - Transform().Position()).SqrMagnitude() >= stopSqr || onLink) {
-                if (Engine::Time::GameTime() - lastPathRenewTime > pathRenewInterval) {
+                if (Engine::Time::FrameCount() != startFrame
+                    && Engine::Time::GameTime() - lastPathRenewTime > pathRenewInterval) {
                     lastPathRenewTime = Engine::Time::GameTime();
                     co_await WaitForExitExtraIdleAnimation();
                     // Where the cat stands off the mesh, the candidate keeps the way it has.
