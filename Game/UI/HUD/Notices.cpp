@@ -1,4 +1,5 @@
 #include "Game/UI/HUD/Notices.h"
+#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 
 #include <algorithm>
 #include <memory>
@@ -141,7 +142,8 @@ void SuperBonusPanel::OnPickSuperBonus(SuperBonus::Id id)
 void TakeDamagePanel::Describe(Engine::TypeBuilder<TakeDamagePanel>& type)
 {
     type.Field("animationDuration", &TakeDamagePanel::animationDuration);
-    type.Field("startProcessingHealth", &TakeDamagePanel::startProcessingHealth);
+    type.Field("startProcessingHealth", &TakeDamagePanel::startProcessingHealth,
+        PostfixAttribute {PostfixAttribute::Id::Percents});
     type.Field("minAlphaProcessing", &TakeDamagePanel::minAlphaProcessing);
     type.Field("maxAlphaProcessing", &TakeDamagePanel::maxAlphaProcessing);
     type.Property("curAlpha", &TakeDamagePanel::CurAlpha, nullptr);

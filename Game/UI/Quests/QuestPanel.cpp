@@ -1,4 +1,5 @@
 #include "Game/UI/Quests/QuestPanel.h"
+#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 
 #include <cmath>
 #include <string>
@@ -45,7 +46,8 @@ void QuestPanel::Describe(Engine::TypeBuilder<QuestPanel>& type)
     type.Field("hintButton", &QuestPanel::hintButton);
     type.Field("bar", &QuestPanel::bar);
     type.Field("questNameLoc", &QuestPanel::questNameLoc);
-    type.Field("playerMoveToPushDuration", &QuestPanel::playerMoveToPushDuration);
+    type.Field("playerMoveToPushDuration", &QuestPanel::playerMoveToPushDuration,
+        PostfixAttribute {PostfixAttribute::Id::Seconds});
     type.Property("CurPanelState", &QuestPanel::CurPanelState, nullptr);
     type.Property("prevPanelState", &QuestPanel::PrevPanelState, nullptr);
     type.Property("HaveQuest", &QuestPanel::HaveQuest, nullptr);

@@ -1,4 +1,5 @@
 #include "Game/UI/WorldPanels/ActionPriorityController.h"
+#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Core/Time.h"
@@ -90,7 +91,8 @@ void ActionPriorityController::Describe(Engine::TypeBuilder<ActionPriorityContro
     type.Field("eatingActionParent", &ActionPriorityController::eatingActionParent);
     type.Field("itemActionParent", &ActionPriorityController::itemActionParent);
     type.Field("minPlayerSatiety", &ActionPriorityController::minPlayerSatiety);
-    type.Field("minFamilyAttackPower", &ActionPriorityController::minFamilyAttackPower);
+    type.Field("minFamilyAttackPower", &ActionPriorityController::minFamilyAttackPower,
+        PostfixAttribute {PostfixAttribute::Id::Percents});
     type.Property("CurArea", &ActionPriorityController::CurArea, nullptr);
     type.Operation("UpdateRings", &ActionPriorityController::UpdateRings);
 }

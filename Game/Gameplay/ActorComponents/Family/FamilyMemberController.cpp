@@ -2,6 +2,7 @@
 // near it, jumps over links, growth and the reset after the cat's death or teleport.
 
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +77,7 @@ void FamilyMemberController::Describe(Engine::TypeBuilder<FamilyMemberController
     type.Enum<DrinkType>("DrinkType",
         {{DrinkType::FromNearestWaterPoint, "FromNearestWaterPoint"},
             {DrinkType::FromDrinkPosition, "FromDrinkPosition"}});
-    type.Property("curState", &FamilyMemberController::CurState, nullptr);
+    type.Property("curState", &FamilyMemberController::CurState, nullptr, ReadonlyInspectorAttribute {});
     type.Field("familyMemberData", &FamilyMemberController::familyMemberData);
     type.Field("skinner", &FamilyMemberController::skinner);
     type.Field("navAgent", &FamilyMemberController::navAgent);

@@ -1,4 +1,5 @@
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberSound.h"
+#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ void FamilyMemberSound::Describe(Engine::TypeBuilder<FamilyMemberSound>& type)
     type.Base<ActorSound>();
     type.Field("minMeowDuration", &FamilyMemberSound::minMeowDuration);
     type.Field("maxMeowDuration", &FamilyMemberSound::maxMeowDuration);
-    type.Field("meowVolume", &FamilyMemberSound::meowVolume);
+    type.Field("meowVolume", &FamilyMemberSound::meowVolume, PostfixAttribute {PostfixAttribute::Id::Percents});
     type.Field("meowSound", &FamilyMemberSound::meowSound);
     type.Field("hitAttackSounds", &FamilyMemberSound::hitAttackSounds);
     type.Property("timer", &FamilyMemberSound::Timer, nullptr);

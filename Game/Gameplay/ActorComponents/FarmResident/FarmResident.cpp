@@ -1,4 +1,5 @@
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResident.h"
+#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +115,8 @@ void FarmResident::Describe(Engine::TypeBuilder<FarmResident>& type)
     type.Field("rotationSpeed", &FarmResident::rotationSpeed);
     type.Field("idleTimeMinimum", &FarmResident::idleTimeMinimum);
     type.Field("idleTimeMaximum", &FarmResident::idleTimeMaximum);
-    type.Field("extraAnimationsChance", &FarmResident::extraAnimationsChance);
+    type.Field("extraAnimationsChance", &FarmResident::extraAnimationsChance,
+        PostfixAttribute {PostfixAttribute::Id::Percents});
     type.Field("extraAnimations", &FarmResident::extraAnimations);
     type.Field("worldFullOffset", &FarmResident::worldFullOffset);
     type.Field("worldIconOffset", &FarmResident::worldIconOffset);
