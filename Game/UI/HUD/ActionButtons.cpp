@@ -201,6 +201,34 @@ bool CombatStateIcon::WantToEnable() const
 
 // Family eat.
 
+// What the cat carries.
+
+void PickedItemWatch::Start(const Engine::Subscriber& owner, std::function<void()> refresh_)
+{
+    refresh = std::move(refresh_);
+    PlayerSpawner::spawnPlayerEvent.Add(&owner, [this, &owner] { Follow(owner); });
+    if (PlayerSpawner::IsPlayerSpawned())
+        Follow(owner);
+}
+
+void PickedItemWatch::Stop(const Engine::Subscriber& owner)
+{
+    PlayerSpawner::spawnPlayerEvent.Remove(&owner);
+    if (subscribedPlayer && subscribedPlayer->PlayerPicker())
+        subscribedPlayer->PlayerPicker()->changePickedItemEvent.Remove(&owner);
+}
+
+void PickedItemWatch::Follow(const Engine::Subscriber& owner)
+{
+    const Engine::Ref<PlayerBrain> player = PlayerSpawner::PlayerInstance();
+    if (player && player != subscribedPlayer) {
+        subscribedPlayer = player;
+        if (const Engine::Ref<ActorPicker> picker = player->PlayerPicker())
+            picker->changePickedItemEvent.Add(&owner, [this](bool) { refresh(); });
+    }
+    refresh();
+}
+
 void FamilyEatButton::Describe(Engine::TypeBuilder<FamilyEatButton>& type)
 {
     type.Base<XORButton>();
@@ -212,32 +240,17 @@ void FamilyEatButton::OnInitializeUI()
     if (isSetUp)
         return;
     isSetUp = true;
-    PlayerSpawner::spawnPlayerEvent.Add(this, &FamilyEatButton::SubscribeToPlayer);
     PlayerFamilyController::addFamilyMemberEvent.Add(
         this, [this](FamilyManager::FamilyMemberData&) { UpdateButtonState(); });
     PlayerEating::updateFamilyAvailableFoodEvent.Add(this, &FamilyEatButton::UpdateButtonState);
-    if (PlayerSpawner::IsPlayerSpawned())
-        SubscribeToPlayer();
+    pickedItemWatch.Start(*this, [this] { UpdateButtonState(); });
 }
 
 void FamilyEatButton::OnDestroy()
 {
-    PlayerSpawner::spawnPlayerEvent.Remove(this);
     PlayerFamilyController::addFamilyMemberEvent.Remove(this);
     PlayerEating::updateFamilyAvailableFoodEvent.Remove(this);
-    if (subscribedPlayer && subscribedPlayer->PlayerPicker())
-        subscribedPlayer->PlayerPicker()->changePickedItemEvent.Remove(this);
-}
-
-void FamilyEatButton::SubscribeToPlayer()
-{
-    const Engine::Ref<PlayerBrain> player = Player();
-    if (player && player != subscribedPlayer) {
-        subscribedPlayer = player;
-        if (const Engine::Ref<ActorPicker> picker = player->PlayerPicker())
-            picker->changePickedItemEvent.Add(this, [this](bool) { UpdateButtonState(); });
-    }
-    UpdateButtonState();
+    pickedItemWatch.Stop(*this);
 }
 
 bool FamilyEatButton::WantToEnable() const
@@ -267,30 +280,10 @@ void GiftButton::Describe(Engine::TypeBuilder<GiftButton>& type)
 void GiftButton::OnInitializeUI()
 {
     button = GetComponentInChildren<Engine::Button>(true);
-    if (PlayerSpawner::IsPlayerSpawned())
-        SubscribeToPlayer();
-    else
-        PlayerSpawner::spawnPlayerEvent.Add(this, &GiftButton::SubscribeToPlayer);
+    pickedItemWatch.Start(*this, [this] { UpdateButtonState(); });
 }
 
-void GiftButton::OnDestroy()
-{
-    PlayerSpawner::spawnPlayerEvent.Remove(this);
-    if (subscribedPlayer && subscribedPlayer->PlayerPicker())
-        subscribedPlayer->PlayerPicker()->changePickedItemEvent.Remove(this);
-}
-
-void GiftButton::SubscribeToPlayer()
-{
-    PlayerSpawner::spawnPlayerEvent.Remove(this);
-    const Engine::Ref<PlayerBrain> player = Player();
-    if (player && player != subscribedPlayer) {
-        subscribedPlayer = player;
-        if (const Engine::Ref<ActorPicker> picker = player->PlayerPicker())
-            picker->changePickedItemEvent.Add(this, [this](bool) { UpdateButtonState(); });
-    }
-    UpdateButtonState();
-}
+void GiftButton::OnDestroy() { pickedItemWatch.Stop(*this); }
 
 bool GiftButton::WantToEnable() const
 {
@@ -309,30 +302,10 @@ void SatisfyFarmResidentButton::Describe(Engine::TypeBuilder<SatisfyFarmResident
 void SatisfyFarmResidentButton::OnInitializeUI()
 {
     button = GetComponentInChildren<Engine::Button>(true);
-    if (PlayerSpawner::IsPlayerSpawned())
-        SubscribeToPlayer();
-    else
-        PlayerSpawner::spawnPlayerEvent.Add(this, &SatisfyFarmResidentButton::SubscribeToPlayer);
+    pickedItemWatch.Start(*this, [this] { UpdateButtonState(); });
 }
 
-void SatisfyFarmResidentButton::OnDestroy()
-{
-    PlayerSpawner::spawnPlayerEvent.Remove(this);
-    if (subscribedPlayer && subscribedPlayer->PlayerPicker())
-        subscribedPlayer->PlayerPicker()->changePickedItemEvent.Remove(this);
-}
-
-void SatisfyFarmResidentButton::SubscribeToPlayer()
-{
-    PlayerSpawner::spawnPlayerEvent.Remove(this);
-    const Engine::Ref<PlayerBrain> player = Player();
-    if (player && player != subscribedPlayer) {
-        subscribedPlayer = player;
-        if (const Engine::Ref<ActorPicker> picker = player->PlayerPicker())
-            picker->changePickedItemEvent.Add(this, [this](bool) { UpdateButtonState(); });
-    }
-    UpdateButtonState();
-}
+void SatisfyFarmResidentButton::OnDestroy() { pickedItemWatch.Stop(*this); }
 
 bool SatisfyFarmResidentButton::WantToEnable() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,21 @@ private:
     void OnDestroy() override;
 };
 
+/// Keeps a button's state up to date with what the cat carries: from each spawn of the cat on,
+/// every change of its carried item refreshes the button. The handlers belong to the button.
+class PickedItemWatch {
+public:
+    /// Runs refresh now (when a cat exists) and on every later change.
+    void Start(const Engine::Subscriber& owner, std::function<void()> refresh);
+    void Stop(const Engine::Subscriber& owner);
+
+private:
+    void Follow(const Engine::Subscriber& owner);
+
+    Engine::Ref<PlayerBrain> subscribedPlayer;
+    std::function<void()> refresh;
+};
+
 /// Feeds the family from the food near the cat.
 class FamilyEatButton final : public XORButton, public IInitializableUI {
 public:
@@ -125,9 +141,8 @@ public:
 
 private:
     void OnDestroy() override;
-    void SubscribeToPlayer();
 
-    Engine::Ref<PlayerBrain> subscribedPlayer;
+    PickedItemWatch pickedItemWatch;
     bool isSetUp = false;
 };
 
@@ -144,9 +159,8 @@ public:
 
 private:
     void OnDestroy() override;
-    void SubscribeToPlayer();
 
-    Engine::Ref<PlayerBrain> subscribedPlayer;
+    PickedItemWatch pickedItemWatch;
 };
 
 /// Switches the cat's stealth; its picture tells which way a press goes.
@@ -249,9 +263,8 @@ public:
 
 private:
     void OnDestroy() override;
-    void SubscribeToPlayer();
 
-    Engine::Ref<PlayerBrain> subscribedPlayer;
+    PickedItemWatch pickedItemWatch;
 };
 
 /// Drinks from the water near the cat; it takes the eat button's place while the cat can drink.
