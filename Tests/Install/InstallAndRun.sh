@@ -14,6 +14,9 @@ for file in bin/meadowpaw share/applications/meadowpaw.desktop share/icons/hicol
 done
 cd "$root"
 status=0
+# The leak check stays with the other tests: stopped by a signal on a loaded machine, the checker
+# itself can fail at exit, which says nothing about the installation.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0" \
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 10 \
     "$prefix/bin/meadowpaw" --data-dir "$root/data" >"$root/log" 2>&1 || status=$?
 if [ "$status" -ne 0 ] || grep -q "\[error\]\|\[exception\]" "$root/log"; then
