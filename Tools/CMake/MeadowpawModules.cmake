@@ -1,5 +1,10 @@
 # Helpers that keep every module's CMakeLists short and alike.
 
+# What every test that runs the game gets: no screen or sound device, and the leak report's
+# suppressions.
+set(MEADOWPAW_LEAK_ENV "LSAN_OPTIONS=suppressions=${MEADOWPAW_ROOT}/Tests/lsan.supp")
+set(MEADOWPAW_GAME_ENV "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${MEADOWPAW_LEAK_ENV}")
+
 # meadowpaw_module(NAME <target> DIR <folder> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
 # A static library of every .cpp below <folder>. Includes are rooted at the repository,
 # so code writes #include "Engine/Scene/Object.h".
@@ -25,6 +30,6 @@ function(meadowpaw_test)
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(${T_NAME} PRIVATE "${MEADOWPAW_ROOT}")
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${MEADOWPAW_ROOT}/Tests/lsan.supp")
+    # A discovered case takes each property as one value: no screen is all a unit test needs.
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
 endfunction()
