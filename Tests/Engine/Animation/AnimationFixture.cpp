@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -211,7 +212,9 @@ AnimationFixture::AnimationFixture()
     Engine::TypeOf<TestDeactivator>();
     world.AddSubsystem(animation);
     std::string error;
-    model = Engine::AnimatedModel::Load(WriteFixtureModel("animation-fixture.glb"), error);
+    const std::string path = WriteFixtureModel("animation-fixture.glb");
+    model = Engine::AnimatedModel::Load(path, error);
+    std::filesystem::remove(path);
     if (!model)
         throw std::runtime_error(error);
     graph = Engine::AnimatorGraph::Parse(fixtureGraph, "fixture.json");

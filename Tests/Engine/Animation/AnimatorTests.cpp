@@ -323,8 +323,9 @@ TEST(Animator, GraphAndModelByPathFromContent)
         std::ofstream(folder / "Animators" / "Broken.json")
             << R"({"layers": [{"name": "Base Layer", "states": [{"name": "A", "behaviours": [{"type": "NoSuchBehaviour"}]}]}]})";
     }
-    std::filesystem::copy_file(
-        WriteFixtureModel("by-path.glb"), folder / "Cat.glb", std::filesystem::copy_options::overwrite_existing);
+    const std::string written = WriteFixtureModel("by-path.glb");
+    std::filesystem::copy_file(written, folder / "Cat.glb", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(written);
     Engine::ContentLoader::SetContentRoot(folder.string());
     Engine::AnimatedModel::SetAssetRoot(folder.string());
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "AnimationFixture.h"
 #include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Animation/Pose.h"
@@ -12,7 +14,9 @@ namespace {
 std::shared_ptr<const Engine::AnimatedModel> LoadFixture()
 {
     std::string error;
-    auto model = Engine::AnimatedModel::Load(WriteFixtureModel("clip-fixture.glb"), error);
+    const std::string path = WriteFixtureModel("clip-fixture.glb");
+    auto model = Engine::AnimatedModel::Load(path, error);
+    std::filesystem::remove(path);
     EXPECT_TRUE(model) << error;
     return model;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 #include <vorbis/vorbisenc.h>
@@ -169,4 +170,6 @@ TEST(AudioClip, OggDecodedAndStreamedSoundTheSame)
 
     std::ofstream(TempPath("junk.ogg")) << "not vorbis";
     EXPECT_THROW(AudioClip::Load(TempPath("junk.ogg")), std::runtime_error);
+    std::filesystem::remove(path);
+    std::filesystem::remove(TempPath("junk.ogg"));
 }
