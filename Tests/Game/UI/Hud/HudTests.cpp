@@ -110,7 +110,8 @@ TEST(HudNotices, AShowingStartedInALongFrameCanStillBeCutShort)
     ASSERT_EQ(levelUp->CurState(), ExtraPanel::State::View);
     SuperBonus::pickEvent.Raise(SuperBonus::Id::Acorn);
     ASSERT_EQ(levelUp->CurState(), ExtraPanel::State::Disabled);
-    for (int i = 0; i < 5; ++i) {
+    // Longer than a first showing's hold and fade.
+    for (int i = 0; i < 7; ++i) {
         hud.Seconds(1);
         EXPECT_EQ(levelUp->CurState(), ExtraPanel::State::Disabled) << i;
     }
