@@ -31,26 +31,26 @@ void ErrorLogger::HandleLog(const Engine::LogEntry& entry)
         return;
     if (errorCount == 0 && openPanelBTN)
         openPanelBTN->Object().SetActive(true);
-    std::erase_if(errorMessages, [](const Engine::Ref<Engine::Text>& message) { return !message; });
-    Engine::Ref<Engine::Text> message;
+    std::erase_if(errorMessages, [](const Engine::Ref<Engine::Object>& message) { return !message; });
+    Engine::Ref<Engine::Object> message;
     if (static_cast<int>(errorMessages.size()) < countDisplayedMessages) {
         if (messageTemplate && errorPanelGroup) {
-            const Engine::Ref<Engine::Object> copy
-                = Engine::Instantiate(*messageTemplate, &errorPanelGroup->Transform());
-            copy->SetActive(true);
-            message = copy->GetComponentInChildren<Engine::Text>(true);
-            if (message)
-                errorMessages.push_back(message);
+            message = Engine::Instantiate(*messageTemplate, &errorPanelGroup->Transform());
+            message->SetActive(true);
+            errorMessages.push_back(message);
         }
     } else if (!errorMessages.empty()) {
-        std::vector<Engine::Ref<Engine::Text>> bySibling = errorMessages;
+        // The oldest message object is reused and moves to the end of the list.
+        std::vector<Engine::Ref<Engine::Object>> bySibling = errorMessages;
         std::stable_sort(bySibling.begin(), bySibling.end(),
             [](const auto& a, const auto& b) { return a->Transform().SiblingIndex() < b->Transform().SiblingIndex(); });
         message = bySibling.front();
         message->Transform().SetAsLastSibling();
     }
-    if (message)
-        message->SetText(ErrorWindow::FormatDateTime(Engine::Device::WallClock().LocalSeconds()) + " "
+    const Engine::Ref<Engine::Text> text
+        = message ? message->GetComponentInChildren<Engine::Text>(true) : Engine::Ref<Engine::Text> {};
+    if (text)
+        text->SetText(ErrorWindow::FormatDateTime(Engine::Device::WallClock().LocalSeconds()) + " "
             + std::string(entry.message) + "\n" + std::string(entry.stackTrace));
     ++errorCount;
     if (errorCountTXT)

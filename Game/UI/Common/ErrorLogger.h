@@ -26,7 +26,7 @@ public:
     void CloseErrorPanel();
 
     int errorCount = 0;
-    std::vector<Engine::Ref<Engine::Text>> errorMessages;
+    std::vector<Engine::Ref<Engine::Object>> errorMessages; ///< The message objects, each holding a text.
     Engine::Ref<Engine::Object> scrollViewGO;
     Engine::Ref<Engine::Text> errorCountTXT;
     Engine::Ref<Engine::Button> openPanelBTN;

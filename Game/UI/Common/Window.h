@@ -70,7 +70,7 @@ public:
             instance = Engine::Ref<T>(static_cast<T*>(this));
         OnInitialize();
         if (isInited) {
-            Engine::Log::Error("Multiple init of " + instance->Object().Name());
+            Engine::Log::Error("Multiple init of " + TextForm(instance));
             Object().SetActive(false);
             Engine::Destroy(&Object());
             return;
@@ -83,6 +83,15 @@ protected:
     virtual void OnInitialize() = 0;
 
 private:
+    /// "Name (Type)", or "null" when nothing is stored.
+    static std::string TextForm(const Engine::Ref<T>& target)
+    {
+        if (!target)
+            return "null";
+        const Engine::TypeInfo* type = target->Type();
+        return target->Object().Name() + " (" + (type ? type->Name() : std::string("?")) + ")";
+    }
+
     static inline Engine::Ref<T> instance;
     bool isInited = false;
 };

@@ -35,7 +35,7 @@ void ExtraPanel::StartShowing()
     StopRoutine(stageRoutine);
     stageRoutine = {};
     if (Object().ActiveInHierarchy()) {
-        stageRoutine = StartRoutine(ChangeScaleRoutine(true));
+        StartStage(ChangeScaleRoutine(true));
     } else {
         curState = State::ChangeScale;
         curTime = 0;
@@ -50,6 +50,16 @@ void ExtraPanel::CutShort()
     stageRoutine = {};
 }
 
+void ExtraPanel::StartStage(Engine::Routine routine)
+{
+    // A stage that ends in its first step has already started the next one, which then holds the
+    // handle; the ended stage's empty handle must not overwrite it.
+    const unsigned stage = ++stageStarts;
+    Engine::RoutineHandle handle = StartRoutine(std::move(routine));
+    if (stageStarts == stage)
+        stageRoutine = handle;
+}
+
 void ExtraPanel::Step(float duration) { curTime = Engine::Clamp(curTime + Engine::Time::Delta(), 0.0f, duration); }
 
 Engine::Routine ExtraPanel::ChangeScaleRoutine(bool resetTime)
@@ -62,7 +72,7 @@ Engine::Routine ExtraPanel::ChangeScaleRoutine(bool resetTime)
         const float part = changeScaleTime > 0 ? Engine::Clamp01(curTime / changeScaleTime) : 1.0f;
         Transform().SetLocalScale({part, part, part});
         if (part >= 1) {
-            stageRoutine = StartRoutine(ViewRoutine(true));
+            StartStage(ViewRoutine(true));
             co_return;
         }
         co_await Engine::NextFrame();
@@ -78,7 +88,7 @@ Engine::Routine ExtraPanel::ViewRoutine(bool resetTime)
     while (true) {
         Step(holdTime);
         if (curTime >= holdTime) {
-            stageRoutine = StartRoutine(ChangeAlphaRoutine(true));
+            StartStage(ChangeAlphaRoutine(true));
             co_return;
         }
         co_await Engine::NextFrame();
@@ -109,13 +119,13 @@ void ExtraPanel::OnEnable()
         SetRenderersAlpha(0);
         break;
     case State::ChangeScale:
-        stageRoutine = StartRoutine(ChangeScaleRoutine(false));
+        StartStage(ChangeScaleRoutine(false));
         break;
     case State::View:
-        stageRoutine = StartRoutine(ViewRoutine(false));
+        StartStage(ViewRoutine(false));
         break;
     case State::ChangeAlpha:
-        stageRoutine = StartRoutine(ChangeAlphaRoutine(false));
+        StartStage(ChangeAlphaRoutine(false));
         break;
     }
 }

@@ -64,7 +64,12 @@ protected:
     bool isFirstEnablePanel = false;
 
 private:
+    /// Starts a stage routine; the handle is kept by the last stage started, even when that one was
+    /// started from inside this stage's first step.
+    void StartStage(Engine::Routine routine);
     void Step(float duration);
+
+    unsigned stageStarts = 0;
 };
 
 /// The base of the HUD's counters: grows in when it shows a new value and fades out when the

@@ -4,6 +4,8 @@
 
 #include "Engine/Canvas/Text.h"
 #include "Engine/Core/Format.h"
+#include "Game/Gameplay/Planting/VegetableBehaviour.h"
+#include "Game/Gameplay/Spawners/Clew/Clew.h"
 #include "Game/System/Managers/ClewManager.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/Save/SaveManager.h"
@@ -55,6 +57,9 @@ std::string MenuClewsPanel::CountText()
     return Engine::Format("{0}/{1}", clews.ClewsCollected(), clews.ClewsCount());
 }
 
+void MenuClewsPanel::Subscribe() { Clew::pickEvent.Add(this, &MenuClewsPanel::OnClewPicked); }
+void MenuClewsPanel::Unsubscribe() { Clew::pickEvent.Remove(this, &MenuClewsPanel::OnClewPicked); }
+
 std::string PlantCountPanel::CountText()
 {
     const VegetableManager& vegetables = *VegetableManager::Instance();
@@ -62,6 +67,9 @@ std::string PlantCountPanel::CountText()
         [](const auto& record) { return record && record->isPlanted; });
     return Engine::Format("{0}/{1}", static_cast<int>(planted), vegetables.VegetablesCount());
 }
+
+void PlantCountPanel::Subscribe() { VegetableBehaviour::plantEvent.Add(this, &PlantCountPanel::OnPlanted); }
+void PlantCountPanel::Unsubscribe() { VegetableBehaviour::plantEvent.Remove(this, &PlantCountPanel::OnPlanted); }
 
 std::string SkinsCountPanel::CountText()
 {

@@ -13,6 +13,8 @@ namespace Engine {
 class Text;
 } // namespace Engine
 
+class VegetableBehaviour;
+
 /// The base of the menu's counters: one text, written at set-up, on the counter's own events and
 /// after every cloud load.
 class MenuCounter : public Engine::Behaviour, public IInitializableUI {
@@ -55,6 +57,13 @@ class MenuClewsPanel final : public MenuCounter {
 public:
     static void Describe(Engine::TypeBuilder<MenuClewsPanel>& type) { type.template Base<MenuCounter>(); }
     std::string CountText() override;
+
+protected:
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+private:
+    void OnClewPicked() { Refresh(); }
 };
 
 /// Garden beds planted of all there are.
@@ -62,6 +71,13 @@ class PlantCountPanel final : public MenuCounter {
 public:
     static void Describe(Engine::TypeBuilder<PlantCountPanel>& type) { type.template Base<MenuCounter>(); }
     std::string CountText() override;
+
+protected:
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+private:
+    void OnPlanted(Engine::Ref<VegetableBehaviour>) { Refresh(); }
 };
 
 /// Skins owned of all there are.

@@ -236,7 +236,7 @@ void ResolutionSlider::SetResolution()
 
 void SettingToggle::SetUpToggle()
 {
-    myButton = Object().GetComponent<Engine::Button>();
+    ToggleButton() = Object().GetComponent<Engine::Button>();
     SaveManager::LoadEndEvent.Add(this, &SettingToggle::ShowState);
     ShowState();
 }
@@ -245,7 +245,8 @@ void SettingToggle::OnDestroy() { SaveManager::LoadEndEvent.Remove(this); }
 
 void SettingToggle::ShowState()
 {
-    Engine::Ref<Engine::Image> image = myButton ? myButton->targetGraphic : Engine::Ref<Engine::Image>();
+    const Engine::Ref<Engine::Button> button = ToggleButton();
+    Engine::Ref<Engine::Image> image = button ? button->targetGraphic : Engine::Ref<Engine::Image>();
     if (!image)
         image = Object().GetComponent<Engine::Image>();
     if (image)

@@ -115,9 +115,9 @@ protected:
     void ShowState();
     /// Whether the setting is on now.
     virtual bool IsOn() const = 0;
+    /// The field that holds the button on the toggle's own object.
+    virtual Engine::Ref<Engine::Button>& ToggleButton() = 0;
     void OnDestroy() override;
-
-    Engine::Ref<Engine::Button> myButton;
 };
 
 /// Multisampling on or off.
@@ -128,8 +128,11 @@ public:
     void OnInitializeUI() override;
     void SwitchAntiAliasingState();
 
+    Engine::Ref<Engine::Button> myButton; ///< Found at set-up.
+
 private:
     bool IsOn() const override;
+    Engine::Ref<Engine::Button>& ToggleButton() override { return myButton; }
     void OnDestroy() override;
 };
 
@@ -141,8 +144,11 @@ public:
     void OnInitializeUI() override;
     void SwitchJoystickType();
 
+    Engine::Ref<Engine::Button> myButton; ///< Found at set-up.
+
 private:
     bool IsOn() const override;
+    Engine::Ref<Engine::Button>& ToggleButton() override { return myButton; }
 };
 
 /// The frame cap: on at a count of 2.
@@ -153,8 +159,11 @@ public:
     void OnInitializeUI() override;
     void SwitchVSync();
 
+    Engine::Ref<Engine::Button> button; ///< Found at set-up.
+
 private:
     bool IsOn() const override;
+    Engine::Ref<Engine::Button>& ToggleButton() override { return button; }
 };
 
 /// The frame rate the game aims at.

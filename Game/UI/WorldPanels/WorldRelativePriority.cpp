@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Canvas/Graphic.h"
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Object.h"
@@ -78,6 +79,13 @@ Engine::Ref<Engine::RectTransform> WorldRelativePriorityRing::RectTransform()
     if (!rectTransform)
         rectTransform = GetComponent<Engine::RectTransform>();
     return rectTransform;
+}
+
+Engine::Ref<Engine::Graphic> WorldRelativePriorityRing::CanvasRenderer()
+{
+    if (!canvasRenderer)
+        canvasRenderer = GetComponent<Engine::Graphic>();
+    return canvasRenderer;
 }
 
 void WorldRelativePriorityRing::OnFrame()

@@ -10,6 +10,7 @@
 #include "Game/UI/Common/IInitializableUI.h"
 
 namespace Engine {
+class Graphic;
 class RectTransform;
 } // namespace Engine
 
@@ -23,12 +24,15 @@ class WorldRelativePriorityRing final : public Engine::Behaviour {
 public:
     static void Describe(Engine::TypeBuilder<WorldRelativePriorityRing>& type) { static_cast<void>(type); }
 
+    /// The ring's layout rectangle and the graphic that draws it, each looked up once.
     Engine::Ref<Engine::RectTransform> RectTransform();
+    Engine::Ref<Engine::Graphic> CanvasRenderer();
 
 private:
     void OnFrame() override;
 
     Engine::Ref<Engine::RectTransform> rectTransform;
+    Engine::Ref<Engine::Graphic> canvasRenderer;
 };
 
 /// Lights the rings of the world panels the running quest concerns, and turns the one rotation

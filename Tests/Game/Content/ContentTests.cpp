@@ -136,7 +136,8 @@ TEST(ShippedContent, EveryRegistryPictureIsBaked)
         }
     for (int hint = 0; hint <= static_cast<int>(HelpManager::Hint::HelpHintClew); ++hint) {
         const std::vector<std::string> pictures = registry->GetHelpHintsSprites(static_cast<HelpManager::Hint>(hint));
-        EXPECT_FALSE(pictures.empty()) << "help hint " << hint;
+        // The hints window lays out one picture or two.
+        EXPECT_TRUE(pictures.size() == 1 || pictures.size() == 2) << "help hint " << hint << ": " << pictures.size();
         for (const std::string& picture : pictures)
             asked.emplace_back("help hint", picture);
     }

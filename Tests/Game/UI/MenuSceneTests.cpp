@@ -12,6 +12,7 @@
 #include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/Text.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Rendering/ModelLibrary.h"
@@ -23,9 +24,13 @@
 #include "Engine/Services/Services.h"
 #include "Game/GameStartUp.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
+#include "Game/Gameplay/Planting/VegetableBehaviour.h"
+#include "Game/Gameplay/Spawners/Clew/Clew.h"
+#include "Game/System/Managers/ClewManager.h"
 #include "Game/System/Managers/FarmResidentManager.h"
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/Managers/UIManager.h"
+#include "Game/System/Managers/VegetableManager.h"
 #include "Game/UI/Common/GameBlockingPanel.h"
 #include "Game/UI/Menu/MenuCounters.h"
 #include "Game/UI/Menu/SuperBonusIcon.h"
@@ -127,6 +132,30 @@ TEST(MenuSceneUI, ACloudLoadThatReplacesTheRecordsUpdatesTheIconsAndCounters)
         ++counters;
     }
     EXPECT_EQ(counters, 3);
+    EXPECT_TRUE(menu.errors.empty()) << menu.errors.front();
+}
+
+// The clew and garden counters follow a pick and a planting at once, not only on their next
+// showing.
+TEST(MenuSceneUI, TheClewAndGardenCountersFollowPicksAndPlantings)
+{
+    MenuScene menu;
+    const Engine::Ref<MenuClewsPanel> clews = Engine::FindObjectOfType<MenuClewsPanel>(true);
+    const Engine::Ref<PlantCountPanel> plants = Engine::FindObjectOfType<PlantCountPanel>(true);
+    ASSERT_TRUE(clews && clews->text && plants && plants->text);
+    ClewManager& clewManager = *ClewManager::Instance();
+    VegetableManager& vegetables = *VegetableManager::Instance();
+    EXPECT_EQ(clews->text->GetText(), Engine::Format("0/{0}", clewManager.ClewsCount()));
+
+    clewManager.GetClewData(3)->isPicked = true;
+    Clew::pickEvent.Raise();
+    EXPECT_EQ(clews->text->GetText(), Engine::Format("1/{0}", clewManager.ClewsCount()));
+
+    auto record = std::make_shared<VegetableManager::VegetableData>();
+    record->isPlanted = true;
+    vegetables.vegetablesData.push_back(record);
+    VegetableBehaviour::plantEvent.Raise({});
+    EXPECT_EQ(plants->text->GetText(), Engine::Format("1/{0}", vegetables.VegetablesCount()));
     EXPECT_TRUE(menu.errors.empty()) << menu.errors.front();
 }
 

@@ -51,7 +51,17 @@ TEST(Texts, EveryInterfaceTermIsInEveryLanguage)
     for (const std::string& language : languages)
         ASSERT_TRUE(texts.HasLanguage(language)) << language;
 
-    std::set<std::string> terms = TermsIn(Read(assets / "Templates/UI/UIRoot.json"));
+    const std::string root = Read(assets / "Templates/UI/UIRoot.json");
+    std::set<std::string> terms = TermsIn(root);
+    // The pages the root takes from templates of their own.
+    const std::regex page(R"re("template"\s*:\s*"(Templates/UI/[^"]+)")re");
+    for (auto it = std::sregex_iterator(root.begin(), root.end(), page); it != std::sregex_iterator(); ++it) {
+        const std::string text = Read(assets / std::string((*it)[1]));
+        ASSERT_FALSE(text.empty()) << (*it)[1];
+        const std::set<std::string> pageTerms = TermsIn(text);
+        terms.insert(pageTerms.begin(), pageTerms.end());
+    }
+    ASSERT_TRUE(terms.count("BannerWindow/NoConnection"));
     const std::set<std::string> skinTerms = TermsIn(Read(assets / "Templates/Managers/SkinManager.json"));
     ASSERT_EQ(skinTerms.size(), 12u * 2 + 20);
     terms.insert(skinTerms.begin(), skinTerms.end());

@@ -190,7 +190,8 @@ TEST(WindowSingleton, ASecondInitialisationRunsSetUpAgainThenDestroysTheWindowAn
     page->Initialze();
     EXPECT_EQ(page->initializations, 2);
     ASSERT_EQ(ui.errors.size(), 1u);
-    EXPECT_EQ(ui.errors[0], "Multiple init of Page");
+    // The stored window in its text form: object name and class.
+    EXPECT_EQ(ui.errors[0], "Multiple init of Page (" + Engine::TypeOf<PageWindow>().Name() + ")");
     ui.Frames(1);
     EXPECT_FALSE(page);
 }
@@ -347,8 +348,9 @@ TEST(ErrorLogger, KeepsTheLatestFiveMessagesAndCountsAll)
     Ref<Object> loggerObject = Object::Create("ErrorLogger");
     Ref<ErrorLogger> logger = loggerObject->AddComponent<ErrorLogger>();
     Ref<Object> group = Object::Create("Group", &loggerObject->Transform());
+    // The text sits on a child of the message object, as in the scene.
     Ref<Object> messageTemplate = Object::Create("Message", &loggerObject->Transform());
-    messageTemplate->AddComponent<Engine::Text>();
+    Object::Create("Text", &messageTemplate->Transform())->AddComponent<Engine::Text>();
     messageTemplate->SetActive(false);
     Ref<Object> countObject = Object::Create("Count", &loggerObject->Transform());
     logger->errorCountTXT = countObject->AddComponent<Engine::Text>();
@@ -362,10 +364,10 @@ TEST(ErrorLogger, KeepsTheLatestFiveMessagesAndCountsAll)
     ASSERT_EQ(group->Transform().ChildCount(), 5);
     // The two oldest were reused for the newest, which stand last.
     auto textAt = [&](int index) {
-        return group->Transform().GetChild(index).Object().GetComponent<Engine::Text>()->GetText();
+        return group->Transform().GetChild(index).Object().GetComponentInChildren<Engine::Text>(true)->GetText();
     };
-    EXPECT_NE(textAt(0).find("error 2"), std::string::npos);
-    EXPECT_NE(textAt(4).find("error 6"), std::string::npos);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(textAt(i).find("error " + std::to_string(i + 2)), std::string::npos) << i;
 }
 
 // The numbers of the bonus lines, by skin: at most seven significant digits without trailing zeros

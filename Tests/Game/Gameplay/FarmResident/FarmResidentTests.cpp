@@ -11,6 +11,8 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/TypeInfo.h"
+#include "Engine/Core/ValueCodec.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshAgent.h"
@@ -38,11 +40,13 @@
 #include "Game/Gameplay/Items/Food.h"
 #include "Game/Gameplay/Spawners/FarmResidentSpawner/FarmResidentSpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/HelpFarmResidentQuest.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Gameplay/Utilities/PathWaypoint.h"
 #include "Game/System/Managers/FarmResidentManager.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/SkinManager.h"
+#include "Game/UI/WorldPanels/WorldRelativePriority.h"
 
 namespace {
 
@@ -447,3 +451,32 @@ TEST_F(FarmResidentTest, LastNeedsKeepsTheThirtyLatest)
 }
 
 } // namespace
+
+// The help quest's ring forces the resident's panel on at any distance; the quest ending either
+// way, completed or cancelled (a forced hunger quest), lets it go.
+TEST_F(FarmResidentTest, AHelpQuestThatEndsEitherWayNoLongerForcesTheResidentsPanel)
+{
+    Start();
+    const Engine::Ref<WorldRelativePanelPriorityController> rings
+        = Engine::Object::Create("Rings")->AddComponent<WorldRelativePanelPriorityController>();
+    rings->OnInitializeUI();
+    const Engine::Ref<Engine::Object> questObject = Engine::Object::Create("HelpFarmResidentQuest");
+    questObject->SetActive(false);
+    const Engine::Ref<HelpFarmResidentQuest> quest = questObject->AddComponent<HelpFarmResidentQuest>();
+    void* declaring = nullptr;
+    const Engine::FieldInfo* field = quest->Type()->FindField("farmResidentId", quest.Get(), &declaring);
+    ASSERT_NE(field, nullptr);
+    field->set(declaring, Engine::ValueCodec<FarmResidentId>::Write(FarmResidentId::Goat));
+    ASSERT_EQ(quest->FarmResidentId(), FarmResidentId::Goat);
+
+    for (Engine::Event<Quest&>* ending : {&Quest::completeEvent, &Quest::cancelEvent}) {
+        FarmResident& goat = Resident(FarmResidentId::Goat);
+        FarmResident& pig = Resident(FarmResidentId::Pig);
+        goat.ForceShowPanel = true;
+        pig.ForceShowPanel = true;
+        ending->Raise(*quest);
+        EXPECT_FALSE(goat.ForceShowPanel);
+        EXPECT_TRUE(pig.ForceShowPanel) << "another resident's panel is not the quest's";
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}

@@ -93,6 +93,31 @@ TEST(HudNotices, TheLevelUpNoticeStandsStillWhilePausedAndResumesWhereItStopped)
     EXPECT_TRUE(hud.errors.empty()) << hud.errors.front();
 }
 
+// A frame longer than the grow-in finishes it in the showing's first step; the hold it chains to
+// still belongs to the panel, so cutting the showing short stops it.
+TEST(HudNotices, AShowingStartedInALongFrameCanStillBeCutShort)
+{
+    HudScene hud;
+    const Ref<LevelUpPanel> levelUp = LevelUpPanel::Instance();
+    ASSERT_TRUE(levelUp);
+    PlayerSpawner::spawnPlayerEvent.Raise();
+    hud.Frames(2);
+    hud.clock.Advance(0.3);
+    hud.world->RunFrame();
+    ASSERT_GT(Engine::Time::Delta(), levelUp->changeScaleTime);
+
+    PlayerManager::Instance()->SetLevel(4);
+    ASSERT_EQ(levelUp->CurState(), ExtraPanel::State::View);
+    SuperBonus::pickEvent.Raise(SuperBonus::Id::Acorn);
+    ASSERT_EQ(levelUp->CurState(), ExtraPanel::State::Disabled);
+    // Longer than a first showing's hold and fade.
+    for (int i = 0; i < 7; ++i) {
+        hud.Seconds(1);
+        EXPECT_EQ(levelUp->CurState(), ExtraPanel::State::Disabled) << i;
+    }
+    EXPECT_TRUE(hud.errors.empty()) << hud.errors.front();
+}
+
 // The super-bonus notice tells its own showing time to the gameplay, holds longer after a
 // resident's first help, hides a level-up notice and keeps new ones from showing.
 TEST(HudNotices, TheSuperBonusNoticeWinsOverTheLevelUpAndSetsTheBonusTimes)

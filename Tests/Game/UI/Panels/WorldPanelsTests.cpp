@@ -24,10 +24,13 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/ActorComponents/PotentialSpouseController.h"
 #include "Game/Gameplay/Spawners/FarmResidentSpawner/FarmResidentSpawner.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/EducateChildQuest.h"
+#include "Game/Gameplay/Spawners/Quest/Kinds/HelpFarmResidentQuest.h"
 #include "Game/Gameplay/Spawners/Quest/Kinds/QuenchThirstQuest.h"
 #include "Game/Gameplay/Spawners/Quest/QuestSpawner.h"
 #include "Game/Gameplay/Spawners/Spouse/SpouseSpawner.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
+#include "Game/System/Managers/FamilyManager.h"
 #include "Game/UI/WorldPanels/EnemyInfoPanel.h"
 #include "Game/UI/WorldPanels/ExternalPanels.h"
 #include "Game/UI/WorldPanels/InfoPanels.h"
@@ -308,6 +311,50 @@ TEST(WorldRelativePanelPriorityController, ThirstQuestRingsTheWaterPanels)
     Vector3 axis;
     (Engine::Quaternion::Inverse(before) * controller->PriorityRingRotation()).ToAngleAxis(angle, axis);
     EXPECT_NEAR(angle, 90, 1);
+}
+
+// An education quest without a growing child, or a help quest whose resident is not there (a
+// cloud load during the quest), highlights nothing and reads nothing missing.
+TEST(WorldRelativePanelPriorityController, AMissingChildOrResidentHighlightsNothing)
+{
+    PanelsFixture fixture;
+    std::vector<std::string> errors;
+    const int sink = Engine::Log::AddSink([&errors](const Engine::LogEntry& entry) {
+        if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
+            errors.emplace_back(entry.message);
+    });
+    Ref<Object> pond = Object::Create("Pond");
+    pond->AddComponent<Engine::RectTransform>();
+    Ref<Object> ringObject = Object::Create("Ring", &pond->Transform());
+    ringObject->AddComponent<Engine::RectTransform>();
+    Ref<WaterInfoPanel> water = pond->AddComponent<WaterInfoPanel>();
+    water->iconPriorityRing = ringObject->AddComponent<WorldRelativePriorityRing>();
+    Ref<WorldRelativePanelPriorityController> controller
+        = Object::Create("Controller")->AddComponent<WorldRelativePanelPriorityController>();
+    controller->OnInitializeUI();
+    Object::Create("FamilyManager")->AddComponent<FamilyManager>();
+    Ref<Object> spawnerObject = Object::Create("Quests");
+    spawnerObject->AddComponent<QuestSpawner>();
+    Ref<QuenchThirstQuest> thirst
+        = Object::Create("QuenchThirst", &spawnerObject->Transform())->AddComponent<QuenchThirstQuest>();
+    Ref<EducateChildQuest> educate
+        = Object::Create("EducateChild", &spawnerObject->Transform())->AddComponent<EducateChildQuest>();
+    Ref<HelpFarmResidentQuest> help
+        = Object::Create("HelpFarmResident", &spawnerObject->Transform())->AddComponent<HelpFarmResidentQuest>();
+    SetField(*help, "farmResidentId", FarmResidentId::Goat);
+    ASSERT_FALSE(FamilyManager::Instance()->HaveGrowingChild());
+
+    for (const Ref<Quest>& quest : {educate.As<Quest>(), help.As<Quest>()}) {
+        QuestSpawner::Instance()->SetActiveQuest(thirst);
+        fixture.Frames(1);
+        ASSERT_TRUE(water->IconPriorityRing()->Object().ActiveSelf());
+        QuestSpawner::Instance()->SetActiveQuest(quest);
+        fixture.Frames(1);
+        EXPECT_TRUE(controller->PriorityPanels().empty()) << quest->Object().Name();
+        EXPECT_FALSE(water->IconPriorityRing()->Object().ActiveSelf()) << quest->Object().Name();
+    }
+    Engine::Log::RemoveSink(sink);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // A farm resident without a need gets no panel; with a need it gets one within the template's

@@ -227,7 +227,7 @@ TEST(SettingToggles, RaiseTheOppositeValueAndShowTheStoredState)
     WindowsFixture ui;
     Ref<Object> vsyncObject = ui.Child("FrameCap", *ui.root);
     Ref<Engine::Image> vsyncImage = vsyncObject->AddComponent<Engine::Image>();
-    vsyncObject->AddComponent<Engine::Button>();
+    const Ref<Engine::Button> vsyncButton = vsyncObject->AddComponent<Engine::Button>();
     Ref<VSyncPanel> vsync = vsyncObject->AddComponent<VSyncPanel>();
     vsync->onSprite = "On";
     vsync->offSprite = "Off";
@@ -250,6 +250,7 @@ TEST(SettingToggles, RaiseTheOppositeValueAndShowTheStoredState)
         settings.curJoystickType = type;
     });
     ui.Start();
+    EXPECT_EQ(vsync->button, vsyncButton);
     EXPECT_EQ(vsyncImage->SpriteName(), "On");
     EXPECT_EQ(stickImage->SpriteName(), "On");
 
