@@ -173,7 +173,7 @@ private:
         important->categoryName = "Important";
         auto standard = std::make_shared<StandartQuestCategorySaveData>();
         standard->categoryName = "Need";
-        standard->curPriority = 4;
+        standard->сurPriority = 4;
         auto collection = std::make_shared<CollectionQuestCategorySaveData>();
         collection->categoryName = "Collection";
         collection->completedQuestsCount = 31;

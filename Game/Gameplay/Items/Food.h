@@ -12,9 +12,11 @@ class SpawnPoint;
 /// food with nothing left and nothing reserved goes back to the item spawner's reserve.
 class Food : public Item {
 public:
-    static inline Engine::Event<Food*> holdFoodEvent;
-    static inline Engine::Event<Food*> unholdFoodEvent;
-    static inline Engine::Event<Food*> unspawnEvent;
+    using FoodHandler = void(Food* food);
+
+    static inline EventOfHandler<FoodHandler>::Type holdFoodEvent;
+    static inline EventOfHandler<FoodHandler>::Type unholdFoodEvent;
+    static inline EventOfHandler<FoodHandler>::Type unspawnEvent;
 
     static void Describe(Engine::TypeBuilder<Food>& type);
 

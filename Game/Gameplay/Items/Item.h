@@ -19,6 +19,12 @@ class Transform;
 class ItemUser;
 class ProcessingSwitch;
 
+/// The event that calls handlers of one signature.
+template<class Handler> struct EventOfHandler;
+template<class... Args> struct EventOfHandler<void(Args...)> {
+    using Type = Engine::Event<Args...>;
+};
+
 /// Something the cat can pick up, carry in its mouth and put down. The first child is the graphic;
 /// a dropped item that nobody watches for a while goes back to where it started.
 class Item : public Engine::Behaviour {
@@ -29,8 +35,10 @@ public:
         Thrown = 2,
     };
 
+    using ItemEventHandler = void(Item* item);
+
     /// Whenever something that decides whether the item can be picked has changed.
-    static inline Engine::Event<Item*> updatePickableStateEvent;
+    static inline EventOfHandler<ItemEventHandler>::Type updatePickableStateEvent;
 
     static void Describe(Engine::TypeBuilder<Item>& type);
 

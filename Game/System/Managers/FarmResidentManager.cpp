@@ -9,6 +9,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Scene/Object.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/System/Managers/Save/SaveAttribute.h"

@@ -7,7 +7,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentId.h"
-#include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonusId.h"
 #include "Game/System/Managers/ManagerBase.h"
 
 namespace Engine {
@@ -58,8 +58,8 @@ public:
 
     /// The saved state of one super bonus.
     struct SuperBonusData {
-        static inline Engine::Event<SuperBonus::Id> switchActiveStateEvent;
-        static inline Engine::Event<SuperBonus::Id> updateTimerEvent;
+        static inline Engine::Event<SuperBonusId> switchActiveStateEvent;
+        static inline Engine::Event<SuperBonusId> updateTimerEvent;
 
         static void Describe(Engine::TypeBuilder<SuperBonusData>& type);
 
@@ -71,7 +71,7 @@ public:
         void SetIsPermanent(bool value);
         bool IsActive() const { return isPermanent || _timer > 0; }
 
-        SuperBonus::Id id = SuperBonus::Id::BootsWalkers;
+        SuperBonusId id = SuperBonusId::BootsWalkers;
         bool isPicking = false; ///< Re-applied at start-up when set.
         float _timer = 0;       ///< Seconds left of a timed bonus.
         bool isPermanent = false;
@@ -85,9 +85,9 @@ public:
         int useCount = 0;
     };
 
-    using SuperBonusHandler = void(SuperBonus::Id id);
+    using SuperBonusHandler = void(SuperBonusId id);
 
-    static inline Engine::Event<SuperBonus::Id> upgradeSuperBonusEvent;
+    static inline Engine::Event<SuperBonusId> upgradeSuperBonusEvent;
 
     static void Describe(Engine::TypeBuilder<FarmResidentManager>& type);
 
@@ -113,7 +113,7 @@ public:
     std::shared_ptr<FarmResidentData> FindFarmResidentData(FarmResidentId farmResidentId);
     /// The size of the resident's next need, from its help progress.
     int GetNeedCount(FarmResidentId farmResidentId);
-    static FarmResidentId ConvertBonusToFarmResident(SuperBonus::Id id);
+    static FarmResidentId ConvertBonusToFarmResident(SuperBonusId id);
     /// A timed bonus while the resident's help is incomplete, a permanent one afterwards.
     void UpgradeSuperBonus(SuperBonusData& superBonusData);
 

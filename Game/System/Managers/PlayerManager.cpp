@@ -12,6 +12,7 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
 #include "Game/Gameplay/Planting/VegetableBehaviour.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Attributes/SeparatorAttribute.h"

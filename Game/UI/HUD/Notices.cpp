@@ -109,8 +109,9 @@ void SuperBonusPanel::OnInitializeUI()
 
 void SuperBonusPanel::OnDestroy() { SuperBonus::pickEvent.Remove(this); }
 
-void SuperBonusPanel::OnPickSuperBonus(SuperBonus::Id id)
+void SuperBonusPanel::OnPickSuperBonus(FarmResidentManager::SuperBonusData& superBonusData)
 {
+    const SuperBonus::Id id = superBonusData.id;
     if (!Object().ActiveSelf())
         Object().SetActive(true);
     const auto terms = std::find_if(

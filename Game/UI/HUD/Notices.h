@@ -62,7 +62,7 @@ public:
 
     SuperBonusPanel();
     void OnInitializeUI() override;
-    void OnPickSuperBonus(SuperBonus::Id id);
+    void OnPickSuperBonus(FarmResidentManager::SuperBonusData& superBonusData);
 
     Engine::Ref<Engine::LocalisedText> superBonusNameLoc;
     Engine::Ref<Engine::LocalisedText> superBonusDescriptionLoc;

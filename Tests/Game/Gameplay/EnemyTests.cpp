@@ -333,6 +333,24 @@ TEST_F(EnemyFixture, ASleepRefillsOrdinaryEnemiesAndKeepsALivingBoss)
     EXPECT_EQ(Enemies().saveSchemes[0]->schemeName, "MouseBoss");
 }
 
+TEST_F(EnemyFixture, TheFillLoopComparesTheUnroundedMaximumWithTheLivingCount)
+{
+    Start();
+    // 4.5 wanted: a fifth ordinary enemy goes straight into a habitat at the next sleep.
+    SetFieldOf(Spawner(), "simpleMaximum", FloatPBI {4.5f, 4.5f});
+    Player().isSleeping = true;
+    PlayerSleepController::sleepEvent();
+    EXPECT_EQ(Living("Fox", Type::Simple).size() + Living("Mouse", Type::Simple).size(), 5u);
+    Frames(1);
+    for (const EnemySpawner::EnemyInstance& instance : Spawner().SpawnedEnemies()) {
+        const EnemyController& enemy = *instance.logic.controller;
+        if (enemy.IsBossScheme())
+            continue;
+        ASSERT_TRUE(enemy.Habitat()) << enemy.Object().Name();
+        EXPECT_TRUE(Inside(*enemy.Habitat(), enemy.ModelPosition())) << enemy.Object().Name();
+    }
+}
+
 TEST_F(EnemyFixture, APushedBossWalksBackToItsMarkerAndFacesItsWay)
 {
     Start();

@@ -6,6 +6,10 @@
 #include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Subscriber.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshBuilder.h"
+#include "Engine/Navigation/NavMeshGeometry.h"
+#include "Engine/Navigation/NavMeshHit.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/ParticleSystem.h"
@@ -76,6 +80,13 @@ protected:
     {
         PlayerManager& manager = *PlayerManager::Instance();
         manager.ChangeCoins(coins - manager.CurCoins(), false);
+    }
+    static std::shared_ptr<FarmResidentManager::SuperBonusData> BonusRecord(SuperBonus::Id id)
+    {
+        for (const auto& data : FarmResidentManager::Instance()->SuperBonusesData())
+            if (data->id == id)
+                return data;
+        return nullptr;
     }
     void MoveCat(Engine::Vector3 position)
     {
@@ -387,21 +398,19 @@ TEST_F(GardenTest, AThrownBonusLandsFliesToTheCatIsTakenOnceAndRidesWithItForIts
     FarmResidentManager& manager = *FarmResidentManager::Instance();
     manager.superBonusLifeTime = 2;
     manager.superBonusFirstLifeTime = 5;
-    std::vector<SuperBonus::Id> picked;
-    SuperBonus::pickEvent.Add(&listener, [&](SuperBonus::Id id) { picked.push_back(id); });
+    std::vector<FarmResidentManager::SuperBonusData*> picked;
+    SuperBonus::pickEvent.Add(&listener, [&](FarmResidentManager::SuperBonusData& data) { picked.push_back(&data); });
     Engine::Ref<SuperBonus> bonus = SuperBonusSpawner::Instance()->Spawn(SuperBonus::Id::Milk, {0, 3, 30}, {0, 0, -1});
     ASSERT_TRUE(bonus);
     EXPECT_TRUE(bonus->IsApplyingForce());
+    const std::shared_ptr<FarmResidentManager::SuperBonusData> milk = BonusRecord(SuperBonus::Id::Milk);
+    ASSERT_TRUE(milk);
+    EXPECT_EQ(bonus->SuperBonusData(), milk);
     int frames = 0;
     for (; frames < 600 && picked.empty(); ++frames)
         Frames(1);
-    ASSERT_EQ(picked, std::vector<SuperBonus::Id> {SuperBonus::Id::Milk});
+    ASSERT_EQ(picked, std::vector<FarmResidentManager::SuperBonusData*> {milk.get()});
     EXPECT_FALSE(bonus->IsApplyingForce());
-    std::shared_ptr<FarmResidentManager::SuperBonusData> milk;
-    for (const auto& data : manager.SuperBonusesData())
-        if (data->id == SuperBonus::Id::Milk)
-            milk = data;
-    ASSERT_TRUE(milk);
     EXPECT_TRUE(milk->IsActive());
     EXPECT_NEAR(milk->Timer(), manager.SuperBonusTime(), 0.1f);
     // Not the resident's first completed need: the shorter ride.
@@ -411,6 +420,48 @@ TEST_F(GardenTest, AThrownBonusLandsFliesToTheCatIsTakenOnceAndRidesWithItForIts
     Frames(65);
     EXPECT_FALSE(bonus);
     EXPECT_EQ(picked.size(), 1u);
+}
+
+TEST_F(GardenTest, AThrownBonusStartsClearOfTheGroundFliesAndCreditsTheRecordOfTheLatestLoad)
+{
+    Engine::NavMeshGeometry floor;
+    floor.AddQuad({-60, 0, -60}, {-60, 0, 60}, {60, 0, 60}, {60, 0, -60});
+    Engine::NavMeshBuildSettings settings;
+    settings.agentRadius = 0.5f;
+    settings.agentHeight = 2;
+    settings.cellSize = 0.5f;
+    settings.cellHeight = 0.2f;
+    settings.tileSize = 64;
+    Engine::NavMesh::SetData(Engine::NavMeshBuilder::Bake(floor, settings));
+    Engine::NavMeshHit ground;
+    ASSERT_TRUE(Engine::NavMesh::SamplePosition({0, 0.2f, 30}, ground, 1, Engine::NavMesh::AllAreas));
+
+    // The sphere (radius 0.5, disabled in the template) is lifted by its box's edge onto the mesh.
+    Engine::Ref<SuperBonus> bonus
+        = SuperBonusSpawner::Instance()->Spawn(SuperBonus::Id::Milk, {0, 0.2f, 30}, {0, 0, -1});
+    ASSERT_TRUE(bonus);
+    const Engine::Vector3 start = bonus->Position();
+    EXPECT_NEAR(start.y, ground.position.y + 1, 1e-3f);
+    Frames(10);
+    EXPECT_TRUE(bonus->IsApplyingForce());
+    EXPECT_GT(bonus->Position().y, start.y + 1);
+
+    // A cloud load in flight replaces the records: the take goes to the loaded one.
+    FarmResidentManager& manager = *FarmResidentManager::Instance();
+    const std::shared_ptr<FarmResidentManager::SuperBonusData> before = BonusRecord(SuperBonus::Id::Milk);
+    auto loaded = std::make_shared<FarmResidentManager::SuperBonusData>();
+    loaded->id = SuperBonus::Id::Milk;
+    manager._superBonusesData = {loaded};
+    SaveManager::LoadEndEvent.Raise();
+    EXPECT_EQ(bonus->SuperBonusData(), loaded);
+    std::vector<FarmResidentManager::SuperBonusData*> picked;
+    SuperBonus::pickEvent.Add(&listener, [&](FarmResidentManager::SuperBonusData& data) { picked.push_back(&data); });
+    for (int frame = 0; frame < 600 && picked.empty(); ++frame)
+        Frames(1);
+    ASSERT_EQ(picked, std::vector<FarmResidentManager::SuperBonusData*> {loaded.get()});
+    EXPECT_TRUE(loaded->IsActive());
+    EXPECT_FALSE(before->IsActive());
+    Engine::NavMesh::SetData(nullptr);
 }
 
 } // namespace

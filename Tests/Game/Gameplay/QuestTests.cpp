@@ -195,13 +195,13 @@ TEST_F(QuestTest, ACategoryRecordOfTheWrongKindIsReplaced)
 {
     auto wrong = std::make_shared<HelpQuestCategorySaveData>();
     wrong->categoryName = "Collection";
-    wrong->curPriority = 1;
+    wrong->сurPriority = 1;
     Quests().questCategoriesData.push_back(wrong);
 
     auto& collection = Find<CollectionQuestCategory>("Collection");
     const auto record = collection.MySaveData();
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->curPriority, 3);
+    EXPECT_EQ(record->сurPriority, 3);
     ASSERT_EQ(Quests().questCategoriesData.size(), 1u);
     EXPECT_EQ(Quests().questCategoriesData[0], record);
     ASSERT_EQ(errors.size(), 1u);

@@ -12,10 +12,13 @@
 #include "Engine/Scene/Object.h"
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberCombat.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
 #include "Game/System/Managers/FarmResidentManager.h"
 #include "Game/System/Managers/SkinManager.h"
@@ -253,15 +256,26 @@ TEST_F(CoinSpawnerTest, KilledEnemiesThrowTheirCoinsByVariantAndAcornBonus)
 {
     Ref<Engine::Object> archetypeObject = Engine::Object::Create("FoxArchetype");
     archetypeObject->AddComponent<EnemyArchetype>();
+    enum class Killer {
+        Cat,
+        Family,
+        Rival,
+        RivalInFamily
+    };
     struct Case {
         EnemyScheme::SchemeType type;
         bool acorn;
-        bool byCat;
+        Killer killer;
         int expected;
     } cases[] = {
-        {EnemyScheme::SchemeType::Simple, false, true, 0}, {EnemyScheme::SchemeType::Simple, true, true, 2},
-        {EnemyScheme::SchemeType::MiniBoss, false, true, 6}, {EnemyScheme::SchemeType::Boss, true, true, 2},
-        {EnemyScheme::SchemeType::Boss, false, false, 0}, // killed by another enemy
+        {EnemyScheme::SchemeType::Simple, false, Killer::Cat, 0},
+        {EnemyScheme::SchemeType::Simple, true, Killer::Cat, 2},
+        {EnemyScheme::SchemeType::MiniBoss, false, Killer::Cat, 6},
+        {EnemyScheme::SchemeType::Boss, true, Killer::Cat, 2},
+        {EnemyScheme::SchemeType::MiniBoss, false, Killer::Family, 6},
+        {EnemyScheme::SchemeType::Boss, false, Killer::Rival, 0}, // killed by another enemy
+        // A fighter of another kind counts for nobody, even below a family member's controller.
+        {EnemyScheme::SchemeType::MiniBoss, false, Killer::RivalInFamily, 0},
     };
     const Ref<ActorCombat> catCombat = cat->PlayerCombat();
     for (const Case& c : cases) {
@@ -278,14 +292,23 @@ TEST_F(CoinSpawnerTest, KilledEnemiesThrowTheirCoinsByVariantAndAcornBonus)
         Ref<Engine::Object> model = Engine::Object::Create("Model", &enemy->Transform());
         Ref<ActorCombat> target = model->AddComponent<ActorCombat>();
         Ref<Engine::Object> rival = Engine::Object::Create("Rival");
-        Ref<ActorCombat> rivalCombat = rival->AddComponent<ActorCombat>();
+        Ref<ActorCombat> killer = catCombat;
+        if (c.killer == Killer::Family)
+            killer = rival->AddComponent<FamilyMemberCombat>();
+        else if (c.killer == Killer::Rival)
+            killer = rival->AddComponent<ActorCombat>();
+        else if (c.killer == Killer::RivalInFamily) {
+            rival->AddComponent<FamilyMemberController>();
+            Ref<Engine::Object> inner = Engine::Object::Create("Fighter", &rival->Transform());
+            killer = inner->AddComponent<ActorCombat>();
+        }
         for (const auto& bonus : FarmResidentManager::Instance()->SuperBonusesData())
             if (bonus->id == SuperBonus::Id::Acorn)
                 bonus->SetIsPermanent(c.acorn);
         const std::size_t before = Spawner().SpawnedCoins().size();
-        ActorCombat::killEvent.Raise(c.byCat ? catCombat : rivalCombat, target);
+        ActorCombat::killEvent.Raise(killer, target);
         EXPECT_EQ(Spawner().SpawnedCoins().size() - before, static_cast<std::size_t>(c.expected))
-            << static_cast<int>(c.type) << " acorn " << c.acorn;
+            << static_cast<int>(c.type) << " acorn " << c.acorn << " killer " << static_cast<int>(c.killer);
         Engine::Destroy(enemy);
         Engine::Destroy(rival);
         Engine::Destroy(schemeObject);

@@ -150,7 +150,7 @@ void PlayerAchievementController::OnCoinsChange(int coinsInc)
 
 void PlayerAchievementController::OnSleep() { Achievements().ValueToGoldenFeverAchievement = 0; }
 
-void PlayerAchievementController::OnSuperBonusPick(SuperBonus::Id)
+void PlayerAchievementController::OnSuperBonusPick(FarmResidentManager::SuperBonusData&)
 {
     Achievements().TryGetAchievements(superBonusGroup);
 }

@@ -26,7 +26,7 @@ private:
 
     void OnCoinsChange(int coinsInc);
     void OnSleep();
-    void OnSuperBonusPick(SuperBonus::Id superBonus);
+    void OnSuperBonusPick(FarmResidentManager::SuperBonusData& superBonusData);
     void OnAddFamilyMember(FamilyManager::FamilyMemberData& familyMember);
     void OnFamilyMemberStageUp(FamilyManager::FamilyMemberData& familyMemberData);
     void OnPlayerLevelChange();

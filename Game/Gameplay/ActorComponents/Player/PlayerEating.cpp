@@ -26,6 +26,7 @@
 #include "Game/Gameplay/AnimationHashes.h"
 #include "Game/Gameplay/Items/Food.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Gameplay/Water.h"
 #include "Game/Kestrum/Extentions/AnimatorExt.h"
 #include "Game/Kestrum/Extentions/IEnumerableExt.h"

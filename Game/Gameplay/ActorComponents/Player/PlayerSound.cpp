@@ -102,7 +102,7 @@ void PlayerSound::Initialize()
     VegetableBehaviour::plantEvent.Add(this, [this](Engine::Ref<VegetableBehaviour>) { OnPlantVegetable(); });
     Quest::startEvent.Add(this, [this](Quest&) { OnQuestStart(); });
     Quest::completeEvent.Add(this, [this](Quest&) { OnQuestComplete(); });
-    SuperBonus::pickEvent.Add(this, [this](SuperBonus::Id) { OnPickSuperBonus(); });
+    SuperBonus::pickEvent.Add(this, [this](FarmResidentManager::SuperBonusData&) { OnPickSuperBonus(); });
     PlayerFamilyController::addFamilyMemberEvent.Add(
         this, [this](FamilyManager::FamilyMemberData& member) { OnAddFamilyMember(member.role); });
     if (PlayerSpawner::PlayerInstance())

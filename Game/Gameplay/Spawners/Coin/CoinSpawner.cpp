@@ -8,7 +8,7 @@
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
-#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/Spawners/Coin/Coin.h"
@@ -36,15 +36,10 @@ bool IsSkin(SkinManager::SkinId id)
     return skins && !skins->Skins().empty() && skins->CurrentSkin().id == id;
 }
 
-/// The cat itself, a family member or a kind of either.
+/// The cat's or a family member's fighter, or a kind of either.
 bool IsPlayerSide(const Engine::Ref<ActorCombat>& combat)
 {
-    if (!combat)
-        return false;
-    if (dynamic_cast<PlayerCombat*>(combat.Get()))
-        return true;
-    // A family member's fighter lives on its controller's object or below it.
-    return static_cast<bool>(combat->GetComponentInParent<FamilyMemberController>(true));
+    return dynamic_cast<PlayerCombat*>(combat.Get()) || dynamic_cast<FamilyMemberCombat*>(combat.Get());
 }
 
 } // namespace

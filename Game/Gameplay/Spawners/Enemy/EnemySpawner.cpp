@@ -396,8 +396,7 @@ std::vector<std::shared_ptr<EnemyCurrentScheme>> EnemySpawner::TakeSpawnableSave
 
 void EnemySpawner::FillSimple(bool lagLevels)
 {
-    const int wanted = static_cast<int>(simpleMaximum.GetValue(PlayerLevel(), 1));
-    while (wanted > LivingSimpleCount()) {
+    while (simpleMaximum.GetValue(PlayerLevel(), 1) > static_cast<float>(LivingSimpleCount())) {
         const std::shared_ptr<EnemyCurrentScheme> record = CreateScheme(EnemyScheme::SchemeType::Simple);
         if (!record)
             return;
@@ -641,9 +640,7 @@ void EnemySpawner::CorrectEnemyLevel(EnemyCurrentScheme& record)
 
 Engine::Ref<EnemyArchetype> EnemySpawner::SelectArchetype()
 {
-    Engine::Ref<EnemyArchetype> best;
-    float bestRatio = 0;
-    // A strict comparison keeps the earlier archetype among equal ratios.
+    archetypesOccupancyRatio.clear();
     for (const Engine::Ref<EnemyArchetype>& archetype : enemyArchetypes) {
         int sum = 0;
         int total = 0;
@@ -655,29 +652,34 @@ Engine::Ref<EnemyArchetype> EnemySpawner::SelectArchetype()
                 total += cell.value;
         const float ratio
             = total == 0 ? std::numeric_limits<float>::max() : static_cast<float>(sum) / static_cast<float>(total);
-        if (!best || ratio < bestRatio) {
-            best = archetype;
-            bestRatio = ratio;
-        }
+        archetypesOccupancyRatio.push_back({archetype, ratio});
     }
-    return best;
+    if (archetypesOccupancyRatio.empty())
+        return {};
+    // A stable sort keeps the list order among equal ratios.
+    std::stable_sort(archetypesOccupancyRatio.begin(), archetypesOccupancyRatio.end(),
+        [](const ArchetypeOccupancyRatio& a, const ArchetypeOccupancyRatio& b) {
+            return a.occupancyRatio < b.occupancyRatio;
+        });
+    return archetypesOccupancyRatio.front().archetype;
 }
 
 int EnemySpawner::SelectZone(const Engine::Ref<EnemyArchetype>& archetype)
 {
-    int best = 0;
-    float bestRatio = 0;
+    zonesOccupancy.clear();
     for (int zone = 0; zone < zonesCount; ++zone) {
         const int wanted = ValueOf(priorityMatrix, archetype, zone);
         const float ratio = wanted == 0
             ? std::numeric_limits<float>::max()
             : static_cast<float>(ValueOf(quantityMatrix, archetype, zone)) / static_cast<float>(wanted);
-        if (zone == 0 || ratio < bestRatio) {
-            best = zone;
-            bestRatio = ratio;
-        }
+        zonesOccupancy.push_back({zone, ratio});
     }
-    return best;
+    if (zonesOccupancy.empty())
+        return 0;
+    // Zones are added in id order, so a stable sort puts the lower id first among equal ratios.
+    std::stable_sort(zonesOccupancy.begin(), zonesOccupancy.end(),
+        [](const ZoneOccupancyRatio& a, const ZoneOccupancyRatio& b) { return a.occupancyRatio < b.occupancyRatio; });
+    return zonesOccupancy.front().zoneId;
 }
 
 EnemySpawner::EnemyMatrixElement* EnemySpawner::Cell(

@@ -66,6 +66,18 @@ public:
         Engine::Ref<EnemyController> Controller() const { return logic.controller; }
     };
 
+    /// Scratch entry of the archetype choice.
+    struct ArchetypeOccupancyRatio {
+        Engine::Ref<EnemyArchetype> archetype;
+        float occupancyRatio = 0;
+    };
+
+    /// Scratch entry of the zone choice.
+    struct ZoneOccupancyRatio {
+        int zoneId = 0;
+        float occupancyRatio = 0;
+    };
+
     /// The tuning every enemy reads; level-scaled values are taken at the enemy's level.
     struct GlobalEnemyParamsType {
         static void Describe(Engine::TypeBuilder<GlobalEnemyParamsType>& type);
@@ -192,6 +204,8 @@ private:
     Engine::Ref<::BossSpawnPoint> bossSpawnPoint;
     std::vector<Engine::Ref<BossAssistantSpawnPoint>> bossAssistantSpawnPoints;
     std::vector<EnemyInstance> spawnedEnemies;
+    std::vector<ArchetypeOccupancyRatio> archetypesOccupancyRatio;
+    std::vector<ZoneOccupancyRatio> zonesOccupancy;
     std::vector<Engine::Ref<EnemyModel>> enemyModelPool;
     std::vector<EnemyLogic> enemyLogicPool;
     bool initializeSpawnCompleted = false;

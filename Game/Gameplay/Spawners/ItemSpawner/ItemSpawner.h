@@ -9,6 +9,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Mesh.h"
+#include "Game/Gameplay/Items/Item.h"
 #include "Game/Gameplay/Items/ItemId.h"
 #include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
 #include "Game/Kestrum/Other/Singleton.h"
@@ -55,8 +56,10 @@ public:
         std::vector<Engine::Ref<Engine::Object>> spawnedObjects;
     };
 
+    using FoodSpawnHandler = void(Food* food);
+
     /// Every food placed on a marker and every carcass.
-    static inline Engine::Event<Food*> foodSpawnEvent;
+    static inline EventOfHandler<FoodSpawnHandler>::Type foodSpawnEvent;
 
     static void Describe(Engine::TypeBuilder<ItemSpawner>& type);
 

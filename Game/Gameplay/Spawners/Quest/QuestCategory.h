@@ -26,10 +26,16 @@ public:
     void Init();
 
     virtual std::shared_ptr<SaveData> CreateSaveData();
+
+protected:
+    /// The kind's own set-up, at the end of Init.
+    virtual void OnInit() = 0;
+
+public:
+    /// The quest this category offers now, or none.
     virtual Engine::Ref<Quest> SelectQuest() = 0;
 
 protected:
-    virtual void OnInit() = 0;
     /// Whether record is of the kind this category keeps (or derived from it).
     virtual bool IsOwnSaveData(const SaveData& record) const;
     /// Reads what the kind keeps from its record; again after a cloud load replaced the records.

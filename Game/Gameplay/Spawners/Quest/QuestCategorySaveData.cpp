@@ -10,7 +10,7 @@ void StandartQuestCategorySaveData::Describe(Engine::TypeBuilder<StandartQuestCa
 {
     type.Name("StandartQuestCategory.SaveData");
     type.Base<QuestCategorySaveData>();
-    type.Field("\u0441urPriority", &StandartQuestCategorySaveData::curPriority);
+    type.Field("сurPriority", &StandartQuestCategorySaveData::сurPriority);
 }
 
 void CollectionQuestCategorySaveData::Describe(Engine::TypeBuilder<CollectionQuestCategorySaveData>& type)

@@ -25,7 +25,7 @@ struct QuestCategorySaveData {
 struct StandartQuestCategorySaveData : QuestCategorySaveData {
     static void Describe(Engine::TypeBuilder<StandartQuestCategorySaveData>& type);
 
-    int curPriority = 0; ///< Saved as "сurPriority", with a Cyrillic first letter.
+    int сurPriority = 0; ///< The first letter is Cyrillic, in the name and in the save.
 };
 
 struct CollectionQuestCategorySaveData : StandartQuestCategorySaveData {

@@ -13,11 +13,11 @@ std::shared_ptr<StandartQuestCategory::SaveData> StandartQuestCategory::MyData()
     return std::dynamic_pointer_cast<SaveData>(MySaveData());
 }
 
-int StandartQuestCategory::CurPriority() { return MyData()->curPriority; }
+int StandartQuestCategory::CurPriority() { return MyData()->сurPriority; }
 
 void StandartQuestCategory::SetCurPriority(int value)
 {
-    MyData()->curPriority = std::max(std::min(value, priority), 0);
+    MyData()->сurPriority = std::max(std::min(value, priority), 0);
 }
 
 std::shared_ptr<QuestCategory::SaveData> StandartQuestCategory::CreateSaveData() { return NewSaveData<SaveData>(); }

@@ -28,7 +28,7 @@ protected:
     {
         auto record = std::make_shared<R>();
         record->categoryName = Object().Name();
-        record->curPriority = priority;
+        record->сurPriority = priority;
         return record;
     }
 

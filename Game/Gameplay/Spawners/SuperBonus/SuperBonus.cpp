@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshHit.h"
+#include "Engine/Physics/ColliderShape.h"
 #include "Engine/Physics/Collision.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
@@ -17,10 +19,11 @@
 #include "Game/Kestrum/Other/Layers.h"
 #include "Game/Kestrum/Utils/NavMeshUtils.h"
 #include "Game/System/Managers/FarmResidentManager.h"
+#include "Game/System/Managers/Save/SaveManager.h"
 
 namespace {
 
-/// The manager's record of a bonus, looked up at each use: a cloud load replaces the list.
+/// The manager's record of a bonus; none when its list has none.
 std::shared_ptr<FarmResidentManager::SuperBonusData> FindData(SuperBonus::Id id)
 {
     Engine::Ref<FarmResidentManager> manager = FarmResidentManager::Instance();
@@ -59,7 +62,25 @@ void SuperBonus::SetPosition(Engine::Vector3 value) { Transform().SetPosition(va
 void SuperBonus::Spawn(Id bonusId, Engine::Vector3 force)
 {
     id = bonusId;
+    superBonusData = FindData(id);
+    SaveManager::LoadEndEvent.Remove(this, &SuperBonus::OnLoadEnd);
+    SaveManager::LoadEndEvent.Add(this, &SuperBonus::OnLoadEnd);
     StartRoutine(Life(force));
+}
+
+void SuperBonus::OnLoadEnd() { superBonusData = FindData(id); }
+
+void SuperBonus::OnDestroy() { SaveManager::LoadEndEvent.Remove(this, &SuperBonus::OnLoadEnd); }
+
+float SuperBonus::ColliderLargestEdge() const
+{
+    if (!collider)
+        return 0;
+    // A sphere's box has the same edge however it turns; the shape gives it before the collider
+    // has ever been enabled, when the physics has no bounds for it yet.
+    Engine::ColliderShape shape = Engine::ColliderShape::Sphere(collider->Radius(), collider->Center());
+    shape.scale = collider->Transform().LossyScale();
+    return 2 * shape.ScaledRadius();
 }
 
 void SuperBonus::AttachToGround()
@@ -67,12 +88,7 @@ void SuperBonus::AttachToGround()
     Engine::NavMeshHit hit;
     if (!Kestrum::NavMeshUtils::SamplePositionIterative(Position(), hit, 1, 10, 4, Engine::NavMesh::AllAreas))
         return;
-    float lift = 0;
-    if (collider) {
-        const Engine::Vector3 size = collider->GetBounds().Size();
-        lift = std::max({size.x, size.y, size.z});
-    }
-    SetPosition(hit.position + Engine::Vector3::Up() * lift);
+    SetPosition(hit.position + Engine::Vector3::Up() * ColliderLargestEdge());
 }
 
 void SuperBonus::ApplyForce(Engine::Vector3 force)
@@ -143,9 +159,11 @@ Engine::Routine SuperBonus::Life(Engine::Vector3 force)
 
     picked = true;
     Engine::Ref<FarmResidentManager> manager = FarmResidentManager::Instance();
-    if (std::shared_ptr<FarmResidentManager::SuperBonusData> data = FindData(id))
+    if (const std::shared_ptr<FarmResidentManager::SuperBonusData> data = superBonusData) {
         manager->UpgradeSuperBonus(*data);
-    pickEvent.Raise(id);
+        pickEvent.Raise(*data);
+    } else
+        Engine::Log::Error("A super bonus without a record was taken");
     std::shared_ptr<FarmResidentManager::FarmResidentData> resident
         = manager->FindFarmResidentData(FarmResidentManager::ConvertBonusToFarmResident(id));
     timer = resident && resident->helpProgressCurrent == 1 ? manager->superBonusFirstLifeTime

@@ -9,6 +9,8 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Physics/ICollisionHandler.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonusId.h"
+#include "Game/System/Managers/FarmResidentManager.h"
 
 namespace Engine {
 class Object;
@@ -21,11 +23,7 @@ class SphereCollider;
 /// rides with it while its notice shows.
 class SuperBonus final : public Engine::Behaviour, public Engine::ICollisionHandler {
 public:
-    enum class Id {
-        BootsWalkers = 0,
-        Acorn = 1,
-        Milk = 2,
-    };
+    using Id = SuperBonusId;
 
     static void DescribeId()
     {
@@ -41,10 +39,9 @@ public:
         Engine::Ref<Engine::Object> superBonusTemplate;
     };
 
-    /// The bonus has been taken; its record in FarmResidentManager is found by the id (the record
-    /// type lives in that manager, which includes this header).
-    using PickHandler = void(Id id);
-    static inline Engine::Event<Id> pickEvent;
+    /// The bonus has been taken; with the manager's record of it.
+    using PickHandler = void(FarmResidentManager::SuperBonusData& superBonusData);
+    static inline Engine::Event<FarmResidentManager::SuperBonusData&> pickEvent;
 
     static void Describe(Engine::TypeBuilder<SuperBonus>& type);
 
@@ -53,6 +50,7 @@ public:
     void SetPosition(Engine::Vector3 value);
     bool IsApplyingForce() const { return isApplyingForce; }
     float Timer() const { return timer; }
+    const std::shared_ptr<FarmResidentManager::SuperBonusData>& SuperBonusData() const { return superBonusData; }
 
     void Spawn(Id bonusId, Engine::Vector3 force);
     void AttachToGround();
@@ -65,13 +63,19 @@ public:
     void OnCollisionStay(const Engine::Collision& collision) override { CheckCollision(collision); }
 
 private:
+    void OnDestroy() override;
     Engine::Routine Life(Engine::Vector3 force);
+    /// A cloud load replaced the manager's records: take the new one of this bonus.
+    void OnLoadEnd();
+    /// The largest edge of the collider's bounding box, also while the collider is disabled.
+    float ColliderLargestEdge() const;
 
     Engine::Ref<Engine::SphereCollider> collider;
     Engine::Ref<Engine::Rigidbody> rigidbody;
     Engine::Ref<Engine::Object> graphicGO;
     bool isApplyingForce = false;
     Id id = Id::BootsWalkers;
+    std::shared_ptr<FarmResidentManager::SuperBonusData> superBonusData;
     float timer = 0;
     bool picked = false;
 };

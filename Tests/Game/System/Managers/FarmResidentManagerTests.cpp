@@ -1,4 +1,5 @@
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentHabitatArea.h"
+#include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Tests/Game/System/Managers/TuningFixture.h"
 
 namespace {

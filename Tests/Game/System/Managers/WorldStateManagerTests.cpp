@@ -90,7 +90,7 @@ TEST_F(WorldStateManagerTest, WorldRecordsOfEveryKindSurviveARestart)
 {
     auto hunting = std::make_shared<HuntingQuestCategorySaveData>();
     hunting->categoryName = "Hunting";
-    hunting->curPriority = 3;
+    hunting->сurPriority = 3;
     hunting->lastCompletedQuestName = "HuntFox";
     auto foxes = std::make_shared<HuntingQuestData>();
     foxes->archetypeName = "Fox";
@@ -127,7 +127,7 @@ TEST_F(WorldStateManagerTest, WorldRecordsOfEveryKindSurviveARestart)
     EXPECT_EQ(typeid(*categories[0]), typeid(QuestCategorySaveData));
     const auto* loadedHunting = dynamic_cast<HuntingQuestCategorySaveData*>(categories[1].get());
     ASSERT_TRUE(loadedHunting);
-    EXPECT_EQ(loadedHunting->curPriority, 3);
+    EXPECT_EQ(loadedHunting->сurPriority, 3);
     EXPECT_EQ(loadedHunting->lastCompletedQuestName, "HuntFox");
     ASSERT_EQ(loadedHunting->huntingQuestDatas.size(), 1u);
     EXPECT_EQ(loadedHunting->huntingQuestDatas[0]->completedQuestsCount, 2);
@@ -156,7 +156,7 @@ TEST_F(WorldStateManagerTest, TheStandardRecordSavesItsWeightUnderItsOwnName)
     const Engine::TypeInfo& type = Engine::TypeOf<StandartQuestCategorySaveData>();
     EXPECT_EQ(type.Name(), "StandartQuestCategory.SaveData");
     StandartQuestCategorySaveData record;
-    record.curPriority = 5;
+    record.сurPriority = 5;
     const std::string json = type.Read(&record).ToJson(0);
     EXPECT_NE(json.find("\"\xD1\x81urPriority\": 5"), std::string::npos) << json;
 }

@@ -132,13 +132,15 @@ TEST(HudNotices, TheSuperBonusNoticeWinsOverTheLevelUpAndSetsTheBonusTimes)
     const std::shared_ptr<FarmResidentManager::FarmResidentData> pig
         = residents.FindFarmResidentData(FarmResidentId::Pig);
     ASSERT_TRUE(pig);
+    FarmResidentManager::SuperBonusData acorn;
+    acorn.id = SuperBonus::Id::Acorn;
 
     PlayerSpawner::spawnPlayerEvent.Raise();
     PlayerManager::Instance()->SetLevel(2);
     hud.Frames(3);
     ASSERT_EQ(levelUp->CurState(), ExtraPanel::State::ChangeScale);
     pig->helpProgressCurrent = 1;
-    SuperBonus::pickEvent.Raise(SuperBonus::Id::Acorn);
+    SuperBonus::pickEvent.Raise(acorn);
     EXPECT_EQ(levelUp->CurState(), ExtraPanel::State::Disabled);
     EXPECT_FLOAT_EQ(notice->HoldTime(), 5);
     EXPECT_EQ(notice->superBonusCountText->GetText(), Engine::Format("1/{0}", residents.HelpProgressMaximum()));
@@ -153,7 +155,7 @@ TEST(HudNotices, TheSuperBonusNoticeWinsOverTheLevelUpAndSetsTheBonusTimes)
     hud.Seconds(6.4f);
     EXPECT_EQ(notice->CurState(), ExtraPanel::State::Disabled);
     pig->helpProgressCurrent = 2;
-    SuperBonus::pickEvent.Raise(SuperBonus::Id::Acorn);
+    SuperBonus::pickEvent.Raise(acorn);
     EXPECT_FLOAT_EQ(notice->HoldTime(), 2);
     hud.Seconds(3.4f);
     EXPECT_EQ(notice->CurState(), ExtraPanel::State::Disabled);
