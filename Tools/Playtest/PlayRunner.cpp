@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <sys/resource.h>
 
@@ -28,6 +29,7 @@
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Kestrum/Input.h"
 #include "Game/Kestrum/Other/Layers.h"
+#include "Game/UI/HUD/Joystick.h"
 #include "Tools/Playtest/PlayAllocations.h"
 #include "Tools/Playtest/PlayCompare.h"
 #include "Tools/Playtest/PlayInput.h"
@@ -343,6 +345,77 @@ void PlayRunner::Teleport(const PlayCommand& command)
     StepFrame();
 }
 
+namespace {
+
+/// The on-screen joystick a player would steer with now, held by one touch; without a shown
+/// joystick (the game window hidden) it writes the hub's axes itself, which then stay as written.
+class GotoStick {
+public:
+    static constexpr int touchId = 90;
+
+    explicit GotoStick(std::function<void()> stepFrame)
+        : stepFrame(std::move(stepFrame))
+    {
+        stick = Engine::FindObjectOfType<JoystickScript>();
+        if (!stick || !stick->BaseRect())
+            return;
+        // The mobile joystick comes to a touch anywhere on its area; the fixed one is touched at
+        // its centre. Either way the touch starts at the joystick's centre, at rest.
+        const Engine::Ref<JoystickPanel> area = Engine::FindObjectOfType<JoystickPanel>();
+        const Engine::Ref<Engine::RectTransform> touched
+            = area ? area->GetComponent<Engine::RectTransform>() : stick->BaseRect();
+        centre = touched->ScreenRect().Center();
+        const Engine::Vector2 screen = Engine::CanvasSystem::Instance().ScreenSize();
+        if (centre.x < 0 || centre.y < 0 || centre.x >= screen.x || centre.y >= screen.y)
+            throw std::runtime_error("the joystick is off screen");
+        Engine::Input::PointerDown(touchId, centre);
+        this->stepFrame();
+        if (!stick->IsPointerDown()) {
+            Engine::Input::PointerUp(touchId, centre);
+            throw std::runtime_error("the joystick is covered");
+        }
+        held = true;
+    }
+    ~GotoStick() { Release(); }
+
+    /// Asks for forward speed and turning, each -1 to 1; the touch moves to where the joystick
+    /// gives them (as near as its rim allows).
+    void Steer(float forward, float turn)
+    {
+        if (!held) {
+            Kestrum::Input::SetVertAxis(forward);
+            Kestrum::Input::SetHorAxis(turn);
+            return;
+        }
+        const Engine::Rect base = stick->BaseRect()->Rect();
+        const float radius = base.Max().x;
+        const float top = base.Max().y;
+        const float side
+            = turn == 0 ? 0 : std::copysign(stick->minHorInput + (1 - stick->minHorInput) * std::fabs(turn), turn);
+        const Engine::Vector2 offset {side * radius, forward * top / stick->inputMultiplier};
+        Engine::Input::PointerMove(touchId, centre + offset);
+    }
+
+    void Release()
+    {
+        if (held) {
+            Engine::Input::PointerUp(touchId, centre);
+            held = false;
+        } else {
+            Kestrum::Input::SetHorAxis(0);
+            Kestrum::Input::SetVertAxis(0);
+        }
+    }
+
+private:
+    std::function<void()> stepFrame;
+    Engine::Ref<JoystickScript> stick;
+    Engine::Vector2 centre;
+    bool held = false;
+};
+
+} // namespace
+
 void PlayRunner::Goto(const PlayCommand& command)
 {
     Require(command, 1);
@@ -352,6 +425,7 @@ void PlayRunner::Goto(const PlayCommand& command)
     constexpr double patience = 4;
     double best = std::numeric_limits<double>::max();
     double sinceBest = 0;
+    GotoStick stick([this] { StepFrame(); });
     while (!application.GetWorld().HasQuit()) {
         const PlayerMovement& movement = CatMovement();
         Engine::Vector3 toTarget = target - movement.Transform().Position();
@@ -363,19 +437,16 @@ void PlayRunner::Goto(const PlayCommand& command)
             best = left;
             sinceBest = 0;
         } else if ((sinceBest += frameSeconds) > patience) {
-            Kestrum::Input::SetHorAxis(0);
-            Kestrum::Input::SetVertAxis(0);
+            stick.Release();
             throw std::runtime_error("the cat is stuck " + std::to_string(left) + " units from " + command.args[0]);
         }
         Engine::Vector3 forward = movement.Transform().Forward();
         forward.y = 0;
         const float angle = Engine::Vector3::SignedAngle(forward, toTarget, Engine::Vector3::Up());
-        Kestrum::Input::SetHorAxis(Engine::Clamp(angle / 30.0f, -1.0f, 1.0f));
-        Kestrum::Input::SetVertAxis(std::fabs(angle) < 60 ? 1.0f : 0.2f);
+        stick.Steer(std::fabs(angle) < 60 ? 1.0f : 0.2f, Engine::Clamp(angle / 30.0f, -1.0f, 1.0f));
         StepFrame();
     }
-    Kestrum::Input::SetHorAxis(0);
-    Kestrum::Input::SetVertAxis(0);
+    stick.Release();
     StepFrame();
 }
 

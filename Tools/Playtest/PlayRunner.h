@@ -40,7 +40,7 @@ private:
     void Until(const PlayCommand& command);
     /// Places the cat on the ground at a target, or exactly at a point.
     void Teleport(const PlayCommand& command);
-    /// Steers the cat to a target with the on-screen joystick's axes; throws when it does not get there.
+    /// Steers the cat to a target by a touch on the on-screen joystick; throws when it does not get there.
     void Goto(const PlayCommand& command);
     /// The centre of a TARGET on the interface; throws when it is hidden, off screen or covered.
     Engine::Vector2 TargetPoint(const std::string& target) const;

@@ -8,6 +8,7 @@
 #include "Engine/Canvas/Text.h"
 #include "Engine/Scene/Object.h"
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
+#include "Game/Gameplay/ActorComponents/FarmResident/FarmResident.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerEating.h"
@@ -66,6 +67,24 @@ void SetSprite(const Engine::Ref<Engine::Button>& button, const std::string& spr
         image = button->GetComponent<Engine::Image>();
     if (image)
         image->SetSpriteName(sprite);
+}
+
+/// The gift and farm-resident buttons choose again when residents come near the cat or leave it,
+/// when any resident's need changes and when the cat's carried item changes; the spawn handler
+/// that starts following the cat runs once.
+template<class Member> void FollowFarmResidentNeeds(Member& owner, PickedItemWatch& watch)
+{
+    PlayerFarmResident::updateNearFarmResidentsEvent.Add(&owner, [&owner] { owner.UpdateButtonState(); });
+    FarmResident::changeNeedEvent.Add(&owner, [&owner](FarmResident&) { owner.UpdateButtonState(); });
+    watch.Start(
+        owner, [&owner] { owner.UpdateButtonState(); }, PickedItemWatch::SpawnHandler::Drop);
+}
+
+template<class Member> void UnfollowFarmResidentNeeds(Member& owner, PickedItemWatch& watch)
+{
+    PlayerFarmResident::updateNearFarmResidentsEvent.Remove(&owner);
+    FarmResident::changeNeedEvent.Remove(&owner);
+    watch.Stop(owner);
 }
 
 } // namespace
@@ -203,17 +222,22 @@ bool CombatStateIcon::WantToEnable() const
 
 // What the cat carries.
 
-void PickedItemWatch::Start(const Engine::Subscriber& owner, std::function<void()> refresh_)
+void PickedItemWatch::Start(const Engine::Subscriber& owner, std::function<void()> refresh_, SpawnHandler spawnHandler_)
 {
     refresh = std::move(refresh_);
-    PlayerSpawner::spawnPlayerEvent.Add(&owner, [this, &owner] { Follow(owner); });
+    spawnHandler = spawnHandler_;
+    spawnConnection = PlayerSpawner::spawnPlayerEvent.Add(&owner, [this, &owner] {
+        if (spawnHandler == SpawnHandler::Drop)
+            PlayerSpawner::spawnPlayerEvent.Remove(spawnConnection);
+        Follow(owner);
+    });
     if (PlayerSpawner::IsPlayerSpawned())
         Follow(owner);
 }
 
 void PickedItemWatch::Stop(const Engine::Subscriber& owner)
 {
-    PlayerSpawner::spawnPlayerEvent.Remove(&owner);
+    PlayerSpawner::spawnPlayerEvent.Remove(spawnConnection);
     if (subscribedPlayer && subscribedPlayer->PlayerPicker())
         subscribedPlayer->PlayerPicker()->changePickedItemEvent.Remove(&owner);
 }
@@ -235,15 +259,25 @@ void FamilyEatButton::Describe(Engine::TypeBuilder<FamilyEatButton>& type)
     type.Operation("FamilyEat", &FamilyEatButton::FamilyEat);
 }
 
-void FamilyEatButton::OnInitializeUI()
+void FamilyEatButton::OnInitializeUI() { SetUp(); }
+
+void FamilyEatButton::OnCreate() { SetUp(); }
+
+void FamilyEatButton::SetUp()
 {
-    if (isSetUp)
+    if (++setUpCount > 1) {
+        // Set up a second time: it hides until its group has chosen again with the cat known.
+        Object().SetActive(false);
+        if (PlayerSpawner::IsPlayerSpawned())
+            UpdateButtonState();
         return;
-    isSetUp = true;
+    }
     PlayerFamilyController::addFamilyMemberEvent.Add(
         this, [this](FamilyManager::FamilyMemberData&) { UpdateButtonState(); });
     PlayerEating::updateFamilyAvailableFoodEvent.Add(this, &FamilyEatButton::UpdateButtonState);
-    pickedItemWatch.Start(*this, [this] { UpdateButtonState(); });
+    // The watch's spawn handler also evaluates the group again once the cat exists.
+    pickedItemWatch.Start(
+        *this, [this] { UpdateButtonState(); }, PickedItemWatch::SpawnHandler::Keep);
 }
 
 void FamilyEatButton::OnDestroy()
@@ -280,10 +314,10 @@ void GiftButton::Describe(Engine::TypeBuilder<GiftButton>& type)
 void GiftButton::OnInitializeUI()
 {
     button = GetComponentInChildren<Engine::Button>(true);
-    pickedItemWatch.Start(*this, [this] { UpdateButtonState(); });
+    FollowFarmResidentNeeds(*this, pickedItemWatch);
 }
 
-void GiftButton::OnDestroy() { pickedItemWatch.Stop(*this); }
+void GiftButton::OnDestroy() { UnfollowFarmResidentNeeds(*this, pickedItemWatch); }
 
 bool GiftButton::WantToEnable() const
 {
@@ -302,10 +336,10 @@ void SatisfyFarmResidentButton::Describe(Engine::TypeBuilder<SatisfyFarmResident
 void SatisfyFarmResidentButton::OnInitializeUI()
 {
     button = GetComponentInChildren<Engine::Button>(true);
-    pickedItemWatch.Start(*this, [this] { UpdateButtonState(); });
+    FollowFarmResidentNeeds(*this, pickedItemWatch);
 }
 
-void SatisfyFarmResidentButton::OnDestroy() { pickedItemWatch.Stop(*this); }
+void SatisfyFarmResidentButton::OnDestroy() { UnfollowFarmResidentNeeds(*this, pickedItemWatch); }
 
 bool SatisfyFarmResidentButton::WantToEnable() const
 {

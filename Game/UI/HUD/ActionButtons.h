@@ -115,12 +115,17 @@ private:
     void OnDestroy() override;
 };
 
-/// Keeps a button's state up to date with what the cat carries: from each spawn of the cat on,
-/// every change of its carried item refreshes the button. The handlers belong to the button.
+/// Keeps a button's state up to date with what the cat carries: from the cat's spawn on, every
+/// change of its carried item refreshes the button. The handlers belong to the button.
 class PickedItemWatch {
 public:
+    enum class SpawnHandler {
+        Keep, ///< Follows every spawn of the cat.
+        Drop  ///< Follows the first spawn only, then drops the spawn handler.
+    };
+
     /// Runs refresh now (when a cat exists) and on every later change.
-    void Start(const Engine::Subscriber& owner, std::function<void()> refresh);
+    void Start(const Engine::Subscriber& owner, std::function<void()> refresh, SpawnHandler spawnHandler);
     void Stop(const Engine::Subscriber& owner);
 
 private:
@@ -128,6 +133,8 @@ private:
 
     Engine::Ref<PlayerBrain> subscribedPlayer;
     std::function<void()> refresh;
+    SpawnHandler spawnHandler = SpawnHandler::Keep;
+    Engine::EventConnection spawnConnection;
 };
 
 /// Feeds the family from the food near the cat.
@@ -140,10 +147,13 @@ public:
     void FamilyEat();
 
 private:
+    void OnCreate() override;
     void OnDestroy() override;
+    /// Runs at the UI set-up and at the first activation, whichever comes first subscribes.
+    void SetUp();
 
     PickedItemWatch pickedItemWatch;
-    bool isSetUp = false;
+    int setUpCount = 0;
 };
 
 /// Hands the carried food to a farm resident that wants it.

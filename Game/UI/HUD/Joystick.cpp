@@ -144,14 +144,8 @@ void JoystickScript::OnFrame()
     const float dt = Engine::Time::Delta();
     curInput.x = Ease(curInput.x, targetInput.x, dt);
     curInput.y = Ease(curInput.y, targetInput.y, dt);
-    // At rest with nothing new to say the joystick leaves the hub as it is, so the hub keeps
-    // what another source (the keyboard's fallback, a scripted drive) wrote.
-    if (!isPointerDown && hasWritten && curInput == writtenInput)
-        return;
     Kestrum::Input::SetVertAxis(curInput.x);
     Kestrum::Input::SetHorAxis(curInput.y);
-    writtenInput = curInput;
-    hasWritten = true;
 }
 
 void JoystickPanel::Describe(Engine::TypeBuilder<JoystickPanel>& type)

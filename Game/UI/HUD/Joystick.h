@@ -62,9 +62,6 @@ private:
     bool hasTouchCentre = false;
     Engine::Vector2 targetInput; ///< x vertical, y horizontal.
     Engine::Vector2 curInput;
-    /// What this joystick last wrote to the hub; an idle joystick at rest leaves the hub alone.
-    Engine::Vector2 writtenInput;
-    bool hasWritten = false;
 };
 
 /// The touch area of the mobile joystick: a touch anywhere in it brings the joystick there. It also

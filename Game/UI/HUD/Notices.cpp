@@ -18,6 +18,7 @@
 #include "Game/System/Managers/FarmResidentManager.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/UIManager.h"
+#include "Game/UI/WorldPanels/PanelText.h"
 
 // Level-up notice.
 
@@ -125,7 +126,7 @@ void SuperBonusPanel::OnPickSuperBonus(FarmResidentManager::SuperBonusData& supe
     }
     if (superBonusDescriptionParam)
         superBonusDescriptionParam->SetParameterValue(
-            timeParameter, Engine::FloatToString(residents.SuperBonusTime() / 60.0f));
+            timeParameter, WorldPanelText::ShortNumber(residents.SuperBonusTime() / 60.0f));
     if (superBonusIcon)
         superBonusIcon->SetSpriteName(UIManager::Instance()->GetSuperBonusSprite(id));
     const std::shared_ptr<FarmResidentManager::FarmResidentData> resident

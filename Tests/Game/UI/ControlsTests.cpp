@@ -142,6 +142,26 @@ TEST(ButtonGroup, ShowsTheOneWantingMemberWithTheLowestPriority)
     }
 }
 
+// The family-eat button sets up at the UI set-up and again when it first becomes active; the
+// second time it hides itself until its group chooses again with the cat known.
+TEST(FamilyEatButton, HidesItselfAtItsSecondSetUp)
+{
+    ControlsFixture ui;
+    Ref<Object> groupObject = Object::Create("Group");
+    Ref<XORButtonsController> group = groupObject->AddComponent<XORButtonsController>();
+    Ref<Object> object = Object::Create("FamilyEat", &groupObject->Transform());
+    object->SetActive(false);
+    Ref<FamilyEatButton> button = object->AddComponent<FamilyEatButton>();
+    button->controller = group;
+    group->OnInitializeUI();
+    button->OnInitializeUI();
+    EXPECT_FALSE(object->ActiveSelf());
+    object->SetActive(true);
+    EXPECT_FALSE(object->ActiveSelf()) << "no cat: the button stays hidden after its first activation";
+    object->SetActive(true);
+    EXPECT_TRUE(object->ActiveSelf()) << "set up twice already: a later activation is left as it is";
+}
+
 // The held attack raises the attack event once a frame until the release, a disable or the return
 // from a pause.
 TEST(AttackButton, HeldRaisesEveryFrameUntilReleasedDisabledOrResumed)
@@ -251,6 +271,23 @@ TEST(Joystick, TouchDragAndReleaseSetTheTargets)
     // A drag without a touch-down changes nothing.
     stick.joystick->OnDrag(At(centre + Vector2(0, 100)));
     EXPECT_EQ(stick.joystick->TargetInput(), Vector2());
+}
+
+// An active joystick writes the hub's two values every frame, idle or held; while it is switched
+// off the hub keeps what was written last.
+TEST(Joystick, WritesTheHubEveryFrameWhileActive)
+{
+    ControlsFixture ui;
+    TestJoystick stick;
+    Kestrum::Input::SetVertAxis(0.7f);
+    Kestrum::Input::SetHorAxis(-0.4f);
+    ui.Frames(1);
+    EXPECT_EQ(Kestrum::Input::VertAxis(), 0.0f) << "an idle joystick still writes its rest";
+    EXPECT_EQ(Kestrum::Input::HorAxis(), 0.0f);
+    stick.joystick->Object().SetActive(false);
+    Kestrum::Input::SetVertAxis(0.7f);
+    ui.Frames(1);
+    EXPECT_EQ(Kestrum::Input::VertAxis(), 0.7f);
 }
 
 // The mobile joystick's home is its anchored layout position: after a change of the canvas size

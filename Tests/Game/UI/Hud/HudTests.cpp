@@ -24,6 +24,7 @@
 #include "Game/System/Managers/FarmResidentManager.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/UI/HUD/CollectableCounters.h"
+#include "Game/UI/HUD/Joystick.h"
 #include "Game/UI/HUD/Notices.h"
 #include "Game/UI/HUD/Notifications.h"
 #include "Game/UI/HUD/PlayerStatusPanels.h"
@@ -369,14 +370,28 @@ TEST(HudQuestDrawer, OpensOnCompletionAndClosesAfterThePauseOrAWalk)
     drawer->SwitchPanel();
     hud.Seconds(0.4f);
     ASSERT_EQ(drawer->CurPanelState(), QuestPanel::PanelState::Pulled);
-    Kestrum::Input::SetVertAxis(1);
+    // Walking by the joystick: back for 2.9 s, let go (a pull back springs to rest at once, so
+    // one frame stands still), then forward for 2.9 s.
+    const Ref<JoystickPanel> stick = hud.Find<JoystickPanel>();
+    ASSERT_TRUE(stick && stick->Object().ActiveInHierarchy());
+    Engine::PointerEvent touch;
+    touch.position = {300, 300};
+    const auto push = [&](float dy) {
+        stick->PointerDown(touch);
+        Engine::PointerEvent moved = touch;
+        moved.position.y += dy;
+        stick->OnDrag(moved);
+    };
+    push(-200);
     hud.Seconds(2.9f);
-    Kestrum::Input::SetVertAxis(0);
+    stick->PointerUp(touch);
     hud.Frames(1);
-    Kestrum::Input::SetVertAxis(-1);
+    EXPECT_EQ(Kestrum::Input::VertAxis(), 0);
+    push(200);
     hud.Seconds(2.9f);
     EXPECT_EQ(drawer->CurPanelState(), QuestPanel::PanelState::Pulled);
     hud.Seconds(0.2f);
+    stick->PointerUp(touch);
     EXPECT_EQ(drawer->CurPanelState(), QuestPanel::PanelState::Pushing);
 }
 

@@ -14,6 +14,7 @@
 #include "Engine/Core/TypeInfo.h"
 #include "Engine/Core/ValueCodec.h"
 #include "Engine/Device/Device.h"
+#include "Engine/Localisation/Localisation.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
@@ -212,12 +213,26 @@ TEST(WorldRelativePanel, OffScreenCentreFadesOutAndBackIn)
     }
 }
 
-TEST(WorldPanelText, NumbersReadShort)
+TEST(WorldPanelText, NumbersReadShortWithTheLanguagesDecimalMark)
 {
-    EXPECT_EQ(WorldPanelText::ShortNumber(30.0f / 100.0f * 100.0f), "30");
-    EXPECT_EQ(WorldPanelText::ShortNumber(2.5f), "2.5");
-    EXPECT_EQ(WorldPanelText::ShortNumber(3), "3");
-    EXPECT_EQ(WorldPanelText::ShortNumber(0.1f), "0.1");
+    EXPECT_EQ(WorldPanelText::ShortNumber(30.0f / 100.0f * 100.0f, "English"), "30");
+    EXPECT_EQ(WorldPanelText::ShortNumber(3, "German"), "3");
+    const struct {
+        const char* language;
+        const char* half;
+    } cases[] {{"English", "2.5"}, {"Russian", "2,5"}, {"German", "2,5"}, {"French", "2,5"}, {"Spanish", "2,5"},
+        {"Italian", "2,5"}};
+    for (const auto& entry : cases) {
+        EXPECT_EQ(WorldPanelText::ShortNumber(2.5f, entry.language), entry.half) << entry.language;
+        EXPECT_EQ(WorldPanelText::ShortNumber(0.1f, entry.language)[1], entry.half[1]) << entry.language;
+    }
+    // Without a language argument the current one decides.
+    Engine::Localisation& texts = Engine::Localisation::Instance();
+    const std::string before = texts.CurrentLanguage();
+    ASSERT_TRUE(texts.LoadLanguage(R"({"language": "German", "order": 2, "terms": {}})", "test"));
+    ASSERT_TRUE(texts.SetCurrentLanguage("German"));
+    EXPECT_EQ(WorldPanelText::ShortNumber(0.5f), "0,5");
+    texts.SetCurrentLanguage(before);
 }
 
 // The spouse candidate's object goes away once a spouse is made; its target then reads as none:
