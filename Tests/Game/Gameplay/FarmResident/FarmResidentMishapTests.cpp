@@ -8,6 +8,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Scene/Instantiate.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResidentSound.h"
 #include "Game/Gameplay/Utilities/DigZone.h"
 #include "Tests/Game/Gameplay/FarmResident/FarmFixture.h"
