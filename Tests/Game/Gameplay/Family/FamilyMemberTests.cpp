@@ -130,7 +130,7 @@ TEST_F(FamilyFixture, AStrollingMemberWithAFailedPlanWalksAtItsLowSpeed)
     Frames(5); // wherever it strolls next
     const Engine::Vector3 here = spouse.Transform().Position();
     agent.SetDestination(here + Engine::Vector3 {60, 0, 0});
-    agent.SetDestination(here + Engine::Vector3 {0, 500, 0});
+    agent.SetDestination({2000, 0, 2000}); // no mesh anywhere near
     ASSERT_EQ(agent.PathStatus(), Engine::NavMeshPathStatus::PathInvalid);
     ASSERT_FALSE(std::isfinite(agent.RemainingDistance()));
     Frames(1);
