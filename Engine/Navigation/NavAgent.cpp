@@ -81,6 +81,17 @@ void NavAgent::Invalidate()
 
 float NavAgent::RemainingDistance() const { return IsOnNavMesh() ? remaining : Infinity; }
 
+std::vector<Vector3> NavAgent::PathCorners() const
+{
+    std::vector<Vector3> corners;
+    if (!HasPath())
+        return corners;
+    corners.push_back(surfacePosition);
+    for (int i = 0; i < native->cornerCount; ++i)
+        corners.push_back(native->Corner(i));
+    return corners;
+}
+
 void NavAgent::SetVelocity(Vector3 value)
 {
     if (!Active() || !value.IsFinite())

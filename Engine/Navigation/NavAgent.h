@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
@@ -80,6 +81,8 @@ public:
     Vector3 PathEnd() const { return pathEnd; }
     /// Along the path to its end; 0 without a path; infinite when unknown.
     float RemainingDistance() const;
+    /// The agent's position and the corners of its path ahead; empty without a path.
+    std::vector<Vector3> PathCorners() const;
     /// The next corner of the path, or the far end of the link being crossed.
     Vector3 SteeringTarget() const { return steeringTarget; }
 

@@ -50,6 +50,7 @@ public:
     NavMeshPathStatus PathStatus() const { return agent->PathStatus(); }
     Vector3 PathEndPosition() const { return agent->PathEnd(); }
     float RemainingDistance() const { return agent->RemainingDistance(); }
+    std::vector<Vector3> PathCorners() const { return agent->PathCorners(); }
     Vector3 SteeringTarget() const { return agent->SteeringTarget(); }
     Vector3 Velocity() const { return agent->Velocity(); }
     void SetVelocity(Vector3 value) { agent->SetVelocity(value); }

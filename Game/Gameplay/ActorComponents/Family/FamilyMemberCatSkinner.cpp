@@ -5,6 +5,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
+#include "Game/Kestrum/Input.h"
 
 namespace {
 
@@ -60,7 +61,11 @@ void FamilyMemberCatSkinner::Initialize()
 
 void FamilyMemberCatSkinner::OnDestroy()
 {
+    // The base's skin and gender subscriptions are this skinner's only ones on those events.
+    SkinManager::currentSkinChangedEvent.Remove(this);
+    Kestrum::Input::changeGenderPressedEvent.Remove(this);
     FamilyManager::stageUpEvent.Remove(this, &FamilyMemberCatSkinner::OnChildStageUp);
+    followsStageUps = false;
 }
 
 void FamilyMemberCatSkinner::SetCurrentSkin()

@@ -249,8 +249,8 @@ bool FamilyMemberController::CanSleep() const { return !HaveCommands() && curSta
 
 bool FamilyMemberController::HaveThirst() const
 {
-    // At least one whole part missing: a member drained to 0 drinks even when thirst is one part.
-    return familyMemberData && familyMemberData->thirst <= Family().ThirstMaximum() - Cat().ThirstEffect();
+    // More than one part below full: a member with exactly one part missing has had enough.
+    return familyMemberData && familyMemberData->thirst < Family().ThirstMaximum() - Cat().ThirstEffect();
 }
 
 void FamilyMemberController::ChangeThirst(float value)

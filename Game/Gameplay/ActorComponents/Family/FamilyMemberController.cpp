@@ -247,8 +247,7 @@ void FamilyMemberController::OnDestroy()
     commandExecutedEvent.Remove(this, &FamilyMemberController::OnCommandExecuted);
     if (actorCombat)
         actorCombat->hitEvent.Remove(this, &FamilyMemberController::OnHit);
-    if (IsFamilyMemberWithNeeds())
-        Quest::startEvent.Remove(this, &FamilyMemberController::OnQuestStart);
+    Quest::startEvent.Remove(this, &FamilyMemberController::OnQuestStart);
     if (const Engine::Ref<PlayerBrain> cat = PlayerSpawner::PlayerInstance(); cat && cat->PlayerCombat())
         cat->PlayerCombat()->changeLifeStateEvent.Remove(this, &FamilyMemberController::OnPlayerChangeLifeState);
     ActorCombat::killEvent.Remove(this, &FamilyMemberController::OnKill);
@@ -366,6 +365,7 @@ void FamilyMemberController::ResetController()
         if (food)
             food->UnholdFoodUnit();
     holdedFood.clear();
+    isSleeping = false;
     if (isInvisibilityActive) {
         InvisibilityExitCommand exit(*this, Animator());
         exit.Execute(nullptr);
@@ -597,8 +597,12 @@ float FamilyMemberController::RemainingDistance() const
     const float remaining = navAgent->RemainingDistance();
     if (std::isfinite(remaining))
         return remaining;
-    // The agent does not know yet: the way to its path's end as the crow flies.
-    return Engine::Vector3::Distance(navAgent->Transform().Position(), navAgent->PathEndPosition());
+    // The agent cannot tell: the way along the corners of its path.
+    const std::vector<Engine::Vector3> corners = navAgent->PathCorners();
+    float length = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += Engine::Vector3::Distance(corners[i - 1], corners[i]);
+    return length;
 }
 
 bool FamilyMemberController::WaitForAnimatorState(int stateHash, const Engine::Ref<CatModel>& model) const
@@ -626,8 +630,11 @@ Engine::Routine FamilyMemberController::Following()
             timeInWalkSpace = IsInWalkSpace() ? timeInWalkSpace + (now - prevTime) : 0;
             prevTime = now;
         }
+        // With no pause at all the stroll begins a frame later, so that a member that strolls
+        // off outside the walk space does not bounce between the two states within one frame.
+        const bool waitsAFrame = first && Family().FollowPauseTime() <= 0;
         first = false;
-        if (timeInWalkSpace >= Family().FollowPauseTime()) {
+        if (!waitsAFrame && timeInWalkSpace >= Family().FollowPauseTime()) {
             ChangeState(State::WalkingAround, WalkingAround());
             co_return;
         }

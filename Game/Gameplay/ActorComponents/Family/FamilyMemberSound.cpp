@@ -45,9 +45,16 @@ void FamilyMemberSound::OnBegin()
 {
     if (!audioSource)
         audioSource = GetComponent<Engine::AudioSource>();
-    if (const Engine::Ref<FamilyMemberCombat> combat = GetComponent<FamilyMemberCombat>())
+    combat = GetComponent<FamilyMemberCombat>();
+    if (combat)
         combat->hitEvent.Add(this, &FamilyMemberSound::OnHit);
     DrawTimer();
+}
+
+void FamilyMemberSound::OnDestroy()
+{
+    if (combat)
+        combat->hitEvent.Remove(this, &FamilyMemberSound::OnHit);
 }
 
 void FamilyMemberSound::DrawTimer() { timer = Engine::Random::Range(minMeowDuration, maxMeowDuration); }

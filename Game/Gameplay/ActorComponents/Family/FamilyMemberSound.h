@@ -4,6 +4,7 @@
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
 #include "Game/Gameplay/ActorComponents/ActorSound.h"
 
+class FamilyMemberCombat;
 class FamilyMemberController;
 
 /// A family member's voice: a sound for every blow it lands, and now and then a meow from a
@@ -28,10 +29,12 @@ public:
 private:
     void OnBegin() override;
     void OnFrame() override;
+    void OnDestroy() override;
     void OnHit(Engine::Ref<ActorCombat> attacker, Engine::Ref<ActorCombat> target);
     void DrawTimer();
     Engine::Ref<FamilyMemberController> FamilyMember();
 
     float timer = 0;
     Engine::Ref<FamilyMemberController> familyMember;
+    Engine::Ref<FamilyMemberCombat> combat; ///< Whose blows this voice answers.
 };

@@ -154,18 +154,16 @@ void FarmResident::Describe(Engine::TypeBuilder<FarmResident>& type)
 
 const std::vector<std::string>& FarmResident::ItemIds()
 {
-    static const std::vector<std::string> ids = [] {
+    if (_itemIds.empty()) {
         DescribeItemId();
-        std::vector<std::string> names;
         for (const ItemId id : {ItemId::Apple, ItemId::Egg, ItemId::GoodMushroom, ItemId::Enemy, ItemId::BadMushroom}) {
             if (id == ItemId::Enemy)
                 continue;
             if (const std::string* name = Engine::TypeOf<ItemId>().EnumName(static_cast<std::int64_t>(id)))
-                names.push_back(*name);
+                _itemIds.push_back(*name);
         }
-        return names;
-    }();
-    return ids;
+    }
+    return _itemIds;
 }
 
 bool FarmResident::IsNeedAvailableToSatisfy(const std::string& need)

@@ -221,4 +221,5 @@ private:
     Engine::RoutineHandle changeHabitatTimerCor;
     Engine::Vector3 prevPos;
     std::unique_ptr<WalkingData> walkingData;
+    static inline std::vector<std::string> _itemIds; ///< Behind ItemIds, built on first use.
 };

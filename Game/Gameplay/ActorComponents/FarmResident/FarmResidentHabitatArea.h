@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -52,6 +53,7 @@ public:
     /// or when they do not join the two.
     const MigratePath* GetMigratePath(FarmResidentHabitatArea& otherHabitatArea);
     const std::vector<MigratePath>& MigratePaths() const { return migratePaths; }
+    void SetMigratePaths(std::vector<MigratePath> value) { migratePaths = std::move(value); }
 
 private:
     std::vector<FarmResidentId> allowedFarmResidents;

@@ -50,7 +50,8 @@ void FarmResidentSpawner::Describe(Engine::TypeBuilder<FarmResidentSpawner>& typ
     type.Field("spawnedObjsParent", &FarmResidentSpawner::spawnedObjsParent);
     type.Field("processingDistance", &FarmResidentSpawner::processingDistance);
     type.Field("infoPanelProcessingDistance", &FarmResidentSpawner::infoPanelProcessingDistance);
-    type.Property("InitializeSpawnCompleted", &FarmResidentSpawner::InitializeSpawnCompleted, nullptr);
+    type.Property("InitializeSpawnCompleted", &FarmResidentSpawner::InitializeSpawnCompleted,
+        &FarmResidentSpawner::SetInitializeSpawnCompleted);
     type.Property(
         "SpawnedCount",
         +[](const FarmResidentSpawner& self) { return static_cast<int>(self.spawnedFarmResidents.size()); }, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -43,10 +44,16 @@ public:
     Engine::Ref<FarmResidentHabitatArea> GetNewHabitat(FarmResidentId farmResidentId);
 
     const std::vector<Engine::Ref<FarmResidentHabitatArea>>& Habitats() const { return habitats; }
+    void SetHabitats(std::vector<Engine::Ref<FarmResidentHabitatArea>> value) { habitats = std::move(value); }
     float ProcessingDistance() const { return processingDistance; }
     float InfoPanelProcessingDistance() const { return infoPanelProcessingDistance; }
     const std::vector<Engine::Ref<FarmResident>>& SpawnedFarmResidents() const { return spawnedFarmResidents; }
+    void SetSpawnedFarmResidents(std::vector<Engine::Ref<FarmResident>> value)
+    {
+        spawnedFarmResidents = std::move(value);
+    }
     bool InitializeSpawnCompleted() const { return initializeSpawnCompleted; }
+    void SetInitializeSpawnCompleted(bool value) { initializeSpawnCompleted = value; }
 
 private:
     void OnInit() override;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,40 @@ TEST_F(FamilyFixture, AResetAfterAWakeUpLeavesNoRoutineDrivingTheMember)
     EXPECT_EQ(spouse.CurState(), State::Disabled);
 }
 
+// With no pause before strolling, a member that finds itself outside the walk space goes back to
+// following a frame later instead of bouncing between the two states within one call.
+TEST_F(FamilyFixture, WithoutAPauseBeforeStrollingAMemberOutsideTheWalkSpaceStillFollows)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    SetFieldOf(Family(), "followPauseTime", 0.0f);
+    ASSERT_TRUE(Until([&] { return spouse.CurState() == State::WalkingAround; }, 2));
+    spouse.SwitchInvisibility(true); // no walk space at all
+    Seconds(3);
+    EXPECT_TRUE(spouse.CurState() == State::Following || spouse.CurState() == State::WalkingAround);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A path the agent cannot measure (its plan failed) counts as nothing left along its corners, not
+// as the straight way to wherever its last path ended.
+TEST_F(FamilyFixture, AStrollingMemberWithAFailedPlanWalksAtItsLowSpeed)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    Engine::NavMeshAgent& agent = *spouse.NavAgent();
+    ASSERT_TRUE(Until(
+        [&] {
+            return spouse.CurState() == State::WalkingAround && !agent.HasPath()
+                && agent.Velocity() == Engine::Vector3::Zero();
+        },
+        10));
+    Frames(5); // wherever it strolls next
+    const Engine::Vector3 here = spouse.Transform().Position();
+    agent.SetDestination(here + Engine::Vector3 {60, 0, 0});
+    agent.SetDestination({2000, 0, 2000}); // no mesh anywhere near
+    ASSERT_EQ(agent.PathStatus(), Engine::NavMeshPathStatus::PathInvalid);
+    ASSERT_FALSE(std::isfinite(agent.RemainingDistance()));
+    Frames(1);
+    EXPECT_FLOAT_EQ(agent.Speed(), spouse.FamilyMemberParams().SpeedLow());
+}
 // ---------------------------------------------------------------------------------------------
 // The command queue.
 
@@ -148,9 +183,10 @@ TEST_F(FamilyFixture, ADrinkOrderForAMemberThatIsNotThirstyIsDroppedAndTheNextSt
     EXPECT_TRUE(spouse.IsInvisibilityActive());
     EXPECT_EQ(spouse.CurState(), State::Following);
 
-    // With thirst in a single part, a member drained to 0 lacks that whole part.
+    // Thirsty only while more than one part is missing: with thirst in a single part, even a
+    // member drained to 0 lacks exactly that part.
     spouse.ChangeThirst(-Family().ThirstMaximum());
-    EXPECT_TRUE(spouse.HaveThirst());
+    EXPECT_FALSE(spouse.HaveThirst());
 }
 
 TEST_F(FamilyFixture, AWokenMemberEatsBeforeItStrolls)
@@ -171,6 +207,17 @@ TEST_F(FamilyFixture, AWokenMemberEatsBeforeItStrolls)
     EXPECT_EQ(log.states[1], State::Eating);
     EXPECT_EQ(log.states[2], State::Following);
     EXPECT_FALSE(spouse.IsSleeping());
+}
+
+TEST_F(FamilyFixture, AResetLeavesNoMemberAsleep)
+{
+    FamilyMemberController& spouse = AddMember(Role::Spouse);
+    spouse.Sleep(spouse.Transform().Position());
+    ASSERT_TRUE(Until([&] { return spouse.IsSleeping(); }, 5));
+    spouse.ResetController();
+    EXPECT_FALSE(spouse.IsSleeping());
+    spouse.AwakeFamilyMember();
+    EXPECT_FALSE(spouse.HaveCommands()) << "nothing to wake";
 }
 
 TEST_F(FamilyFixture, AMemberWokenOnItsWayToBedGetsUpOnceItLies)

@@ -112,3 +112,25 @@ TEST_F(SpouseTest, CatCountsAsNearOnlyDuringAMeetingAndWithinSevenUnits)
     EXPECT_EQ(reports, std::vector<bool> {true});
     PotentialSpouseController::switchPlayerNearEvent.Remove(&listener);
 }
+
+TEST_F(SpouseTest, CandidateKeepsItsWayWhileTheCatIsFarAboveTheMesh)
+{
+    Load();
+    Player().SetLevel(12);
+    Frames(3);
+    ASSERT_TRUE(Spawner().PotentialSpouse());
+    PotentialSpouseController& candidate = Candidate();
+    PutCatFromSpot(30);
+    Frames(30);
+    ASSERT_TRUE(candidate.IsMeetingPlayer());
+    const Engine::Vector3 destination = candidate.navAgent->Destination();
+
+    // High in the air, still within a wider meeting distance, and no mesh within 100 of its head.
+    candidate.meetingDistance = 500;
+    const Engine::Vector3 spot = Spawner().SpawnPoint();
+    Cat().PlayerMovement()->Teleport(spot + Engine::Vector3 {-30, 150, 0}, Cat().Transform().Rotation());
+    Frames(30);
+    ASSERT_TRUE(candidate.IsMeetingPlayer());
+    EXPECT_LT(Engine::Vector3::Distance(candidate.navAgent->Destination(), destination), 1e-3f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
