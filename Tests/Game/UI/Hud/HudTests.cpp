@@ -109,7 +109,9 @@ TEST(HudNotices, AShowingStartedInALongFrameCanStillBeCutShort)
 
     PlayerManager::Instance()->SetLevel(4);
     ASSERT_EQ(levelUp->CurState(), ExtraPanel::State::View);
-    SuperBonus::pickEvent.Raise(SuperBonus::Id::Acorn);
+    FarmResidentManager::SuperBonusData acorn;
+    acorn.id = SuperBonus::Id::Acorn;
+    SuperBonus::pickEvent.Raise(acorn);
     ASSERT_EQ(levelUp->CurState(), ExtraPanel::State::Disabled);
     // Longer than a first showing's hold and fade.
     for (int i = 0; i < 7; ++i) {
