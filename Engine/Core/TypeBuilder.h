@@ -58,6 +58,19 @@ public:
         info.fields.push_back(std::move(field));
     }
 
+    /// A field of run-time state: shown and read like any field, but never written from content, a
+    /// copy or a value (the object keeps its own).
+    template<class M, class C, class... Marks>
+    requires std::is_base_of_v<C, T>
+    void ReadonlyField(std::string_view name, M C::*member, Marks&&... marks)
+    {
+        Field(name, member, std::forward<Marks>(marks)...);
+        FieldInfo& field = info.fields.back();
+        field.readOnly = true;
+        field.set = [name = field.name](
+                        void*, const Value&) { throw ValueError("the field " + name + " cannot be written"); };
+    }
+
     /// getter is a const member function; setter a member function taking the value, or nullptr.
     template<class G, class S, class... Marks>
     void Property(std::string_view name, G getter, S setter, Marks&&... marks)

@@ -107,6 +107,8 @@ void TypeInfo::Write(void* self, const Value& value) const
         const FieldInfo* field = FindField(key, self, &declaring);
         if (!field)
             throw ValueError("unknown field \"" + key + "\" of " + name).Within(key);
+        if (field->readOnly)
+            continue;
         try {
             field->set(declaring, member);
         } catch (const ValueError& error) {

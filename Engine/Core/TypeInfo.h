@@ -53,6 +53,12 @@ struct ValueType {
     bool isDeque = false;
     /// For a reference, whether a Handled* is the target type.
     bool (*accepts)(const Handled*) = nullptr;
+    /// For a shared record, the object the std::shared_ptr at holder points to, seen as its run-time
+    /// described type (stored in actual); null for none.
+    const void* (*sharedTarget)(const void* holder, const TypeInfo** actual) = nullptr;
+    /// For a list, the number of items in the container at holder and the address of one of them.
+    std::size_t (*listSize)(const void* holder) = nullptr;
+    const void* (*listItem)(const void* holder, std::size_t index) = nullptr;
 };
 
 /// What content can pass to an operation it binds.
@@ -71,7 +77,7 @@ public:
     std::string name;
     const ValueType* type = nullptr;
     bool isProperty = false;
-    bool readOnly = false; ///< A property without setter.
+    bool readOnly = false; ///< A property without setter, or a field of run-time state.
     std::vector<std::any> marks;
     /// Reads the member of self (a pointer to the declaring type).
     std::function<Value(const void* self)> get;
@@ -127,7 +133,8 @@ public:
 
     /// All fields as an object value.
     Value Read(const void* self) const;
-    /// Writes the members of value that name fields; an unknown member throws ValueError.
+    /// Writes the members of value that name fields; an unknown member throws ValueError. Read-only
+    /// members (which a value read from the type carries) are left as they are.
     void Write(void* self, const Value& value) const;
     /// Indented JSON of all fields.
     std::string ToJson(const void* self) const;

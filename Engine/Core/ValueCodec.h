@@ -196,12 +196,22 @@ template<class List, class E> struct ListCodec {
         }
         out = std::move(result);
     }
+    static std::size_t Size(const void* holder) { return static_cast<const List*>(holder)->size(); }
+    /// Null for the packed std::vector<bool>, whose items have no address.
+    static const void* Item(const void* holder, std::size_t index)
+    {
+        if constexpr (std::is_same_v<List, std::vector<bool>>)
+            return nullptr;
+        else
+            return &(*static_cast<const List*>(holder))[index];
+    }
 };
 
 template<class E> struct ValueCodec<std::vector<E>> : ListCodec<std::vector<E>, E> {
     static const ValueType& Type()
     {
-        static const ValueType type {ValueType::Kind::List, nullptr, &ValueCodec<E>::Type()};
+        static const ValueType type {ValueType::Kind::List, nullptr, &ValueCodec<E>::Type(), nullptr, false, nullptr,
+            nullptr, &ValueCodec::Size, &ValueCodec::Item};
         return type;
     }
 };
@@ -209,7 +219,8 @@ template<class E> struct ValueCodec<std::vector<E>> : ListCodec<std::vector<E>, 
 template<class E> struct ValueCodec<std::deque<E>> : ListCodec<std::deque<E>, E> {
     static const ValueType& Type()
     {
-        static const ValueType type {ValueType::Kind::List, nullptr, &ValueCodec<E>::Type(), nullptr, true};
+        static const ValueType type {ValueType::Kind::List, nullptr, &ValueCodec<E>::Type(), nullptr, true, nullptr,
+            nullptr, &ValueCodec::Size, &ValueCodec::Item};
         return type;
     }
 };
@@ -266,8 +277,22 @@ void* CastFromMostDerived(const TypeInfo& actual, const TypeInfo& declared, void
 template<DescribedRecord T> struct ValueCodec<std::shared_ptr<T>> {
     static const ValueType& Type()
     {
-        static const ValueType type {ValueType::Kind::SharedRecord, [] { return &TypeOf<T>(); }};
+        static const ValueType type {
+            ValueType::Kind::SharedRecord, [] { return &TypeOf<T>(); }, nullptr, nullptr, false, nullptr, &Target};
         return type;
+    }
+    static const void* Target(const void* holder, const TypeInfo** actual)
+    {
+        const std::shared_ptr<T>& value = *static_cast<const std::shared_ptr<T>*>(holder);
+        const TypeInfo& declared = TypeOf<T>();
+        *actual = value ? &CurrentType(*value, declared) : &declared;
+        if (!value)
+            return nullptr;
+        if constexpr (std::is_polymorphic_v<T>)
+            return Detail::CastFromMostDerived(
+                **actual, **actual, const_cast<void*>(dynamic_cast<const void*>(value.get())));
+        else
+            return value.get();
     }
     static Value Write(const std::shared_ptr<T>& value)
     {
@@ -291,7 +316,7 @@ template<DescribedRecord T> struct ValueCodec<std::shared_ptr<T>> {
             Detail::ThrowKind("an object or null", value);
         const TypeInfo& declared = TypeOf<T>();
         const TypeInfo& wanted = Detail::ReadSharedRecordType(declared, value);
-        if (!out || CurrentType(*out, declared) != &wanted) {
+        if (!out || &CurrentType(*out, declared) != &wanted) {
             std::shared_ptr<void> made = wanted.createShared();
             T* typed = static_cast<T*>(Detail::CastFromMostDerived(wanted, declared, made.get()));
             out = std::shared_ptr<T>(made, typed);
@@ -303,12 +328,12 @@ template<DescribedRecord T> struct ValueCodec<std::shared_ptr<T>> {
     }
 
 private:
-    static const TypeInfo* CurrentType(const T& record, const TypeInfo& declared)
+    static const TypeInfo& CurrentType(const T& record, const TypeInfo& declared)
     {
         if constexpr (std::is_polymorphic_v<T>)
-            return &Detail::SharedRecordType(declared, typeid(record));
+            return Detail::SharedRecordType(declared, typeid(record));
         else
-            return &declared;
+            return declared;
     }
 };
 

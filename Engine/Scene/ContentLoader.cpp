@@ -186,6 +186,8 @@ Value ResolveRecord(const Value& value, const TypeInfo& type, const std::string&
     Value result = Value::MakeObject();
     for (const auto& [key, member] : value.AsMembers()) {
         const FieldInfo* field = actual->FindField(key, nullptr, nullptr);
+        if (field && field->readOnly)
+            context.Fail(Pointer(pointer, key), "the field \"" + key + "\" of " + actual->Name() + " cannot be set");
         result.AsMembers().emplace_back(
             key, field ? Resolve(member, *field->type, Pointer(pointer, key), context) : member);
     }

@@ -27,32 +27,13 @@ Engine::Ref<PlayerFamilyController> CatFamily()
     return cat ? cat->PlayerFamilyController() : Engine::Ref<PlayerFamilyController> {};
 }
 
-// The family controller's and the members' developer hooks, used where the family offers them.
-template<class Family> void TestMakeChildOf(Family& family)
-{
-    if constexpr (requires { family.TestMakeChild(); })
-        family.TestMakeChild();
-}
-
-template<class Family> void TestMakeSpouseOf(Family& family)
-{
-    if constexpr (requires { family.TestMakeSpouse(); })
-        family.TestMakeSpouse();
-}
-
 /// Every spawned member's thirst moved to 0 through the member, so its change events are raised.
-template<class Member> void EmptyMembersThirst()
+void EmptyMembersThirst()
 {
-    if constexpr (requires(Member & member) {
-                      Member::Instances();
-                      member.ChangeThirst(1.0f);
-                      member.familyMemberData->thirst;
-                  }) {
-        const std::vector<Engine::Ref<Member>> members = Member::Instances();
-        for (const Engine::Ref<Member>& member : members)
-            if (member && member->familyMemberData)
-                member->ChangeThirst(-member->familyMemberData->thirst);
-    }
+    const std::vector<Engine::Ref<FamilyMemberController>> members = FamilyMemberController::Instances();
+    for (const Engine::Ref<FamilyMemberController>& member : members)
+        if (member && member->familyMemberData)
+            member->ChangeThirst(-member->familyMemberData->thirst);
 }
 
 } // namespace
@@ -77,7 +58,7 @@ void ChildButton::Describe(Engine::TypeBuilder<ChildButton>& type)
 void ChildButton::MakeChild()
 {
     if (const Engine::Ref<PlayerFamilyController> family = CatFamily())
-        TestMakeChildOf(*family);
+        family->TestMakeChild();
 }
 
 void ClearSaveButton::Describe(Engine::TypeBuilder<ClearSaveButton>& type)
@@ -159,7 +140,7 @@ void ResetThirstButton::ResetThirst()
         return;
     }
     cat->PlayerEating()->ChangeThirst(-player.thirstCurrent);
-    EmptyMembersThirst<FamilyMemberController>();
+    EmptyMembersThirst();
 }
 
 void RestoreSpeedButton::Describe(Engine::TypeBuilder<RestoreSpeedButton>& type)
@@ -196,7 +177,7 @@ void SpouseButtonTest::Describe(Engine::TypeBuilder<SpouseButtonTest>& type)
 void SpouseButtonTest::MakeSpouse()
 {
     if (const Engine::Ref<PlayerFamilyController> family = CatFamily())
-        TestMakeSpouseOf(*family);
+        family->TestMakeSpouse();
 }
 
 void UIScaleSettingTest::Describe(Engine::TypeBuilder<UIScaleSettingTest>& type)

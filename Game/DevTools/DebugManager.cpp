@@ -1,18 +1,16 @@
 #include "Game/DevTools/DebugManager.h"
 
-#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/System/Managers/Save/SaveAttribute.h"
 
 void DebugManager::Describe(Engine::TypeBuilder<DebugManager>& type)
 {
     type.Enum<Mode>(
         "Mode", {{Mode::Development, "Development"}, {Mode::PublicTest, "PublicTest"}, {Mode::Release, "Release"}});
-    const PostfixAttribute seconds {PostfixAttribute::Id::Seconds};
     type.Field("allowCheatsInBuild", &DebugManager::allowCheatsInBuild);
     type.Field("debugState", &DebugManager::debugState);
-    type.Field("coinsCountTime", &DebugManager::coinsCountTime, seconds);
+    type.Field("coinsCountTime", &DebugManager::coinsCountTime);
     type.Field("devModeClickCount", &DebugManager::devModeClickCount);
-    type.Field("devModeClickTime", &DebugManager::devModeClickTime, seconds);
+    type.Field("devModeClickTime", &DebugManager::devModeClickTime);
     type.Field("CoinsAcquiredByTime", &DebugManager::CoinsAcquiredByTime, SaveAttribute {});
 }
 

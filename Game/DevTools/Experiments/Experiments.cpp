@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Engine/Canvas/CanvasSystem.h"
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -12,12 +11,12 @@
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/CharacterController.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Utilities/PathWaypoint.h"
-#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Other/Pathfinding/Pathfinding.h"
 #include "Game/Kestrum/Utils/DebugUtils.h"
@@ -57,7 +56,7 @@ void TestAgent::Describe(Engine::TypeBuilder<TestAgent>& type)
     type.Field("pow", &TestAgent::pow);
     type.Field("minSpeedPart", &TestAgent::minSpeedPart);
     type.Field("acceleration", &TestAgent::acceleration);
-    type.Field("corneringSlowing", &TestAgent::corneringSlowing, PostfixAttribute {PostfixAttribute::Id::Percents});
+    type.Field("corneringSlowing", &TestAgent::corneringSlowing);
     type.Field("fps", &TestAgent::fps);
     type.Field("navAgent", &TestAgent::navAgent);
     type.Field("waypointsParent", &TestAgent::waypointsParent);
@@ -140,14 +139,20 @@ void BoundsTest::OnBegin() { myRect = GetComponent<Engine::RectTransform>(); }
 
 int BoundsTest::CountCornersVisibleFrom(const Engine::RectTransform& rect)
 {
-    // Layout rectangles live on the screen-space canvas, so their corners are screen points already.
-    const Engine::Vector2 screen = Engine::CanvasSystem::Instance().ScreenSize();
-    Engine::Vector2 corners[4];
-    rect.GetWorldCorners(corners);
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera)
+        return 0;
+    const Engine::CameraView view = camera->View();
+    const Engine::Rect local = rect.Rect();
+    const Engine::Vector2 corners[4]
+        = {local.Min(), {local.x, local.y + local.height}, local.Max(), {local.x + local.width, local.y}};
+    const Engine::Matrix4x4& toWorld = rect.Transform().LocalToWorld();
     int count = 0;
-    for (const Engine::Vector2& corner : corners)
-        if (corner.x >= 0 && corner.x < screen.x && corner.y >= 0 && corner.y < screen.y)
+    for (const Engine::Vector2& corner : corners) {
+        const Engine::Vector3 screen = view.WorldToScreen(toWorld.MultiplyPoint3x4({corner.x, corner.y, 0}));
+        if (screen.x >= 0 && screen.x < view.pixelWidth && screen.y >= 0 && screen.y < view.pixelHeight)
             ++count;
+    }
     return count;
 }
 

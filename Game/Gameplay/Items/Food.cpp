@@ -20,8 +20,10 @@ void Food::Describe(Engine::TypeBuilder<Food>& type)
     type.Field("foodEffect", &Food::foodEffect);
     type.Field("isBadFood", &Food::isBadFood);
     type.Field("worldPanelOffset", &Food::worldPanelOffset);
-    type.Property("CurCountFoodUnits", &Food::CurCountFoodUnits, nullptr, ReadonlyInspectorAttribute {});
-    type.Property("CountOccupiedFoodUnits", &Food::CountOccupiedFoodUnits, nullptr, ReadonlyInspectorAttribute {});
+    type.ReadonlyField("_curCountFoodUnits", &Food::_curCountFoodUnits, ReadonlyInspectorAttribute {});
+    type.ReadonlyField("_countOccupiedFoodUnits", &Food::_countOccupiedFoodUnits, ReadonlyInspectorAttribute {});
+    type.Property("CurCountFoodUnits", &Food::CurCountFoodUnits, nullptr);
+    type.Property("CountOccupiedFoodUnits", &Food::CountOccupiedFoodUnits, nullptr);
     type.Property("Name", &Food::Name, nullptr);
 }
 

@@ -24,7 +24,8 @@ void Bar::Describe(Engine::TypeBuilder<Bar>& type)
     type.Field("backgroundFillImage", &Bar::backgroundFillImage);
     type.Property(
         "prevState", [](const Bar& bar) { return bar.prevState; }, nullptr, ReadonlyInspectorAttribute {});
-    type.Property("CurState", &Bar::CurState, nullptr, ReadonlyInspectorAttribute {});
+    type.ReadonlyField("_curState", &Bar::_curState, ReadonlyInspectorAttribute {});
+    type.Property("CurState", &Bar::CurState, nullptr);
 }
 
 void Bar::SetUp()

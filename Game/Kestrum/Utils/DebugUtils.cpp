@@ -30,62 +30,126 @@ const Engine::TypeInfo* DescribedType(const Engine::ValueType* type)
     return nullptr;
 }
 
+/// Records, shared records and lists of them are walked where they lie, one member at a time;
+/// everything else is read as a whole value.
+bool WalkedInPlace(const Engine::ValueType* type)
+{
+    if (!type)
+        return false;
+    if (type->kind == Kind::Record)
+        return true;
+    if (type->kind == Kind::SharedRecord)
+        return type->sharedTarget != nullptr;
+    if (type->kind == Kind::List)
+        return type->listSize && type->listItem && WalkedInPlace(type->element);
+    return false;
+}
+
 void AddChildren(DebugUtils::Node& node);
 
-void AddMember(DebugUtils::Node& node, Engine::Value value, std::string name, const Engine::ValueType* type)
+void AddValue(DebugUtils::Node& node, Engine::Value value, std::string name, const Engine::ValueType* type)
 {
-    const Engine::TypeInfo* described = DescribedType(type);
     DebugUtils::Node& child
-        = node.AddChild({std::move(value), std::move(name), type, described, node.Data().depth + 1});
+        = node.AddChild({std::move(value), std::move(name), type, DescribedType(type), node.Data().depth + 1});
     AddChildren(child);
 }
 
-void AddChildren(DebugUtils::Node& node)
+/// A member at holder, the address of a value of type.
+void AddInPlace(DebugUtils::Node& node, const void* holder, std::string name, const Engine::ValueType* type)
+{
+    DebugUtils::NodeData data {Engine::Value(), std::move(name), type, DescribedType(type), node.Data().depth + 1};
+    if (type->kind == Kind::SharedRecord)
+        data.address = type->sharedTarget(holder, &data.typeInfo);
+    else
+        data.address = holder;
+    AddChildren(node.AddChild(std::move(data)));
+}
+
+void AddMembersOf(DebugUtils::Node& node, const Engine::TypeInfo& type)
 {
     const DebugUtils::NodeData& data = node.Data();
-    if (data.obj.IsNull() || (data.type && IsPlain(data.type)))
-        return;
-    if (data.type && data.type->kind == Kind::List) {
-        for (std::size_t i = 0; i < data.obj.Size(); ++i)
-            AddMember(node, data.obj[i], "[" + std::to_string(i) + "]", data.type->element);
-        return;
-    }
-    if (data.type && data.type->kind == Kind::Pair && data.obj.Size() == 2) {
-        AddMember(node, data.obj[0], "first", data.type->element);
-        AddMember(node, data.obj[1], "second", data.type->second);
-        return;
-    }
-    const Engine::TypeInfo* type = data.typeInfo;
-    if (!type || !data.obj.IsObject())
-        return;
-    for (const DebugUtils::Node* above = node.Parent(); above && !above->IsRoot(); above = above->Parent())
-        if (above->Data().typeInfo == type)
-            return;
+    const bool skipProperties = MadeOnEngineBase(type);
+    auto unread = [&node](const Engine::FieldInfo& field) {
+        node.AddChild({Engine::Value(), field.name, field.type, DescribedType(field.type), node.Data().depth + 1});
+    };
     // Properties first, then fields, each from the most basic class up, as declared.
-    std::vector<const Engine::TypeInfo*> chain;
-    for (const Engine::TypeInfo* t = type; t; t = t->Base())
-        chain.insert(chain.begin(), t);
-    const bool skipProperties = MadeOnEngineBase(*type);
-    for (const bool properties : {true, false})
+    for (const bool properties : {true, false}) {
+        if (data.address) {
+            type.ForEachField(const_cast<void*>(data.address), [&](const Engine::FieldInfo& field, void* self) {
+                if (field.isProperty != properties)
+                    return;
+                if (properties && skipProperties)
+                    unread(field);
+                else if (!properties && WalkedInPlace(field.type) && field.address(self))
+                    AddInPlace(node, field.address(self), field.name, field.type);
+                else
+                    AddValue(node, field.get(self), field.name, field.type);
+            });
+            continue;
+        }
+        std::vector<const Engine::TypeInfo*> chain;
+        for (const Engine::TypeInfo* t = &type; t; t = t->Base())
+            chain.insert(chain.begin(), t);
         for (const Engine::TypeInfo* t : chain)
             for (const Engine::FieldInfo& field : t->OwnFields()) {
                 if (field.isProperty != properties)
                     continue;
                 if (properties && skipProperties) {
-                    node.AddChild({Engine::Value(), field.name, field.type, DescribedType(field.type), data.depth + 1});
+                    unread(field);
                     continue;
                 }
                 const Engine::Value* member = data.obj.Find(field.name);
-                AddMember(node, member ? *member : Engine::Value(), field.name, field.type);
+                AddValue(node, member ? *member : Engine::Value(), field.name, field.type);
             }
+    }
+}
+
+void AddChildren(DebugUtils::Node& node)
+{
+    const DebugUtils::NodeData& data = node.Data();
+    if ((data.obj.IsNull() && !data.address) || (data.type && IsPlain(data.type)))
+        return;
+    if (data.type && data.type->kind == Kind::List) {
+        if (data.address) {
+            const std::size_t count = data.type->listSize(data.address);
+            for (std::size_t i = 0; i < count; ++i)
+                AddInPlace(
+                    node, data.type->listItem(data.address, i), "[" + std::to_string(i) + "]", data.type->element);
+        } else {
+            for (std::size_t i = 0; i < data.obj.Size(); ++i)
+                AddValue(node, data.obj[i], "[" + std::to_string(i) + "]", data.type->element);
+        }
+        return;
+    }
+    if (data.type && data.type->kind == Kind::Pair) {
+        if (data.obj.Size() == 2) {
+            AddValue(node, data.obj[0], "first", data.type->element);
+            AddValue(node, data.obj[1], "second", data.type->second);
+        }
+        return;
+    }
+    const Engine::TypeInfo* type = data.typeInfo;
+    if (!type || (!data.address && !data.obj.IsObject()))
+        return;
+    // A value read whole names its run-time type when that differs from the declared one.
+    if (!data.address)
+        if (const Engine::Value* named = data.obj.Find("$type"); named && named->IsString())
+            if (const Engine::TypeInfo* actual = Engine::TypeRegistry::Find(named->AsString()))
+                type = actual;
+    for (const DebugUtils::Node* above = node.Parent(); above && !above->IsRoot(); above = above->Parent())
+        if (above->Data().typeInfo == type)
+            return;
+    AddMembersOf(node, *type);
 }
 
 std::string Indent(int depth) { return std::string(static_cast<std::size_t>(depth) * 3, ' '); }
 
-std::string Text(const Engine::Value& value)
+std::string Text(const DebugUtils::NodeData& data)
 {
+    const Engine::Value& value = data.obj;
+    // An object walked in place but not opened (the type guard stopped it) shows its type's name.
     if (value.IsNull())
-        return "";
+        return data.address && data.typeInfo ? data.typeInfo->Name() : "";
     if (value.IsString())
         return value.AsString();
     return value.ToJson(0);
@@ -110,7 +174,7 @@ std::unique_ptr<DebugUtils::Node> DebugUtils::ToTree(const Engine::TypeInfo& typ
 {
     if (!value)
         return std::make_unique<Node>(NodeData {});
-    auto root = std::make_unique<Node>(NodeData {type.Read(value), type.Name(), nullptr, &type, 0});
+    auto root = std::make_unique<Node>(NodeData {Engine::Value(), type.Name(), nullptr, &type, 0, value});
     AddChildren(*root);
     return root;
 }
@@ -135,7 +199,7 @@ std::string DebugUtils::ToJson(const Node& tree)
         const NodeData& data = node.Data();
         const std::string key = Indent(data.depth) + "\"" + data.name + "\": ";
         if (IsPlain(data.type) || node.IsLeaf()) {
-            text += key + "\"" + Text(data.obj) + "\"" + (GetNextNodeWithSameDepth(node) ? "," : "") + "\n";
+            text += key + "\"" + Text(data) + "\"" + (GetNextNodeWithSameDepth(node) ? "," : "") + "\n";
             // Close each parent whose last member this was.
             for (const Node* current = &node; current->Parent() && !GetNextNodeWithSameDepth(*current);
                  current = current->Parent()) {

@@ -3,7 +3,6 @@
 #include "Engine/Scene/Find.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyArchetype.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyCurrentScheme.h"
-#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/System/Managers/Save/SaveAttribute.h"
 
 void EnemyManager::MinibossData::Describe(Engine::TypeBuilder<MinibossData>& type)
@@ -36,8 +35,7 @@ Engine::Ref<EnemyArchetype> EnemyManager::MinibossData::Archetype()
 void EnemyManager::Describe(Engine::TypeBuilder<EnemyManager>& type)
 {
     const SaveAttribute save;
-    type.Field("habitatPopulationCheckFrequency", &EnemyManager::habitatPopulationCheckFrequency,
-        PostfixAttribute {PostfixAttribute::Id::Seconds});
+    type.Field("habitatPopulationCheckFrequency", &EnemyManager::habitatPopulationCheckFrequency);
     type.Field("maxPopulationInHabitat", &EnemyManager::maxPopulationInHabitat);
     type.Field("maxBossAssistantCount", &EnemyManager::maxBossAssistantCount);
     type.Field("saveSchemes", &EnemyManager::saveSchemes, save);

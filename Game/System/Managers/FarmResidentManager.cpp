@@ -11,12 +11,10 @@
 #include "Engine/Scene/Object.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Kestrum/Attributes/PostfixAttribute.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/System/Managers/Save/SaveAttribute.h"
 
 namespace {
 const PostfixAttribute percents {PostfixAttribute::Id::Percents};
-const PostfixAttribute seconds {PostfixAttribute::Id::Seconds};
 } // namespace
 
 void FarmResidentManager::BonusNeedCount::Describe(Engine::TypeBuilder<BonusNeedCount>& type)
@@ -87,7 +85,7 @@ void FarmResidentManager::Describe(Engine::TypeBuilder<FarmResidentManager>& typ
     const SaveAttribute save;
     type.Field("helpProgressMaximum", &FarmResidentManager::helpProgressMaximum);
     type.Field("progressMaximumCoinsMulty", &FarmResidentManager::progressMaximumCoinsMulty);
-    type.Field("pauseBetweenChangeHabitat", &FarmResidentManager::pauseBetweenChangeHabitat, seconds);
+    type.Field("pauseBetweenChangeHabitat", &FarmResidentManager::pauseBetweenChangeHabitat);
     type.Field("coinsPerNeedUnit", &FarmResidentManager::coinsPerNeedUnit);
     type.Field("experiencePerNeedUnit", &FarmResidentManager::experiencePerNeedUnit);
     type.Field("bonusNeedCounts", &FarmResidentManager::bonusNeedCounts);
@@ -95,10 +93,9 @@ void FarmResidentManager::Describe(Engine::TypeBuilder<FarmResidentManager>& typ
     type.Field("bootsSpeedBonus", &FarmResidentManager::bootsSpeedBonus, percents);
     type.Field("bootsJumpPowerBonus", &FarmResidentManager::bootsJumpPowerBonus);
     type.Field("milkHealthRecoveryBonus", &FarmResidentManager::milkHealthRecoveryBonus, percents);
-    type.Field("superBonusTime", &FarmResidentManager::superBonusTime, seconds);
-    type.Field("superBonusLifeTime", &FarmResidentManager::superBonusLifeTime, seconds, ReadonlyInspectorAttribute {});
-    type.Field("superBonusFirstLifeTime", &FarmResidentManager::superBonusFirstLifeTime, seconds,
-        ReadonlyInspectorAttribute {});
+    type.Field("superBonusTime", &FarmResidentManager::superBonusTime);
+    type.Field("superBonusLifeTime", &FarmResidentManager::superBonusLifeTime);
+    type.Field("superBonusFirstLifeTime", &FarmResidentManager::superBonusFirstLifeTime);
     type.Field("_farmResidentsData", &FarmResidentManager::_farmResidentsData, save);
     type.Field("lastNeeds", &FarmResidentManager::lastNeeds, save);
     type.Field("_superBonusesData", &FarmResidentManager::_superBonusesData, save);

@@ -58,7 +58,7 @@ void PlayerManager::Describe(Engine::TypeBuilder<PlayerManager>& type)
     Engine::TypeOf<FamilyManager>(); // names the gender type
     const SaveAttribute save;
     const ReadonlyInspectorAttribute readonly;
-    type.Field("curSpeed", &PlayerManager::curSpeed, SeparatorAttribute {"Movement"}, readonly);
+    type.Field("curSpeed", &PlayerManager::curSpeed, readonly);
     type.Field("speedMinimum", &PlayerManager::speedMinimum);
     type.Field("speedMedium", &PlayerManager::speedMedium);
     type.Field("speedMaximum", &PlayerManager::speedMaximum);
@@ -87,20 +87,20 @@ void PlayerManager::Describe(Engine::TypeBuilder<PlayerManager>& type)
     type.Field("maxDistAnglePursuitAssistance", &PlayerManager::maxDistAnglePursuitAssistance);
     type.Field("minDistAnglePursuitAssistance", &PlayerManager::minDistAnglePursuitAssistance);
 
-    type.Field("sleepFrequency", &PlayerManager::sleepFrequency, SeparatorAttribute {"Vital"}, minutes);
+    type.Field("sleepFrequency", &PlayerManager::sleepFrequency, minutes);
     type.Field("health", &PlayerManager::health, pbs);
-    type.Field("prevHealthMaximum", &PlayerManager::prevHealthMaximum, readonly);
+    type.Field("prevHealthMaximum", &PlayerManager::prevHealthMaximum);
     type.Field("satiety", &PlayerManager::satiety);
     type.Field("thirst", &PlayerManager::thirst);
     type.Field("eatingDuration", &PlayerManager::eatingDuration, seconds);
     type.Field("drinkingDuration", &PlayerManager::drinkingDuration, seconds);
-    type.Field("healthCurrent", &PlayerManager::healthCurrent, save, SeparatorAttribute {"Vital state"});
+    type.Field("healthCurrent", &PlayerManager::healthCurrent, save);
     type.Field("satietyCurrent", &PlayerManager::satietyCurrent, save);
     type.Field("thirstCurrent", &PlayerManager::thirstCurrent, save);
-    type.Field("sleepTimer", &PlayerManager::sleepTimer, save, seconds);
+    type.Field("sleepTimer", &PlayerManager::sleepTimer, save);
     type.Field("isSleeping", &PlayerManager::isSleeping, save);
 
-    type.Field("healthFall", &PlayerManager::healthFall, SeparatorAttribute {"Regulators"}, percents);
+    type.Field("healthFall", &PlayerManager::healthFall, percents);
     type.Field("satietyFall", &PlayerManager::satietyFall);
     type.Field("thirstFall", &PlayerManager::thirstFall);
     type.Field("satietyHitFall", &PlayerManager::satietyHitFall, percents);
@@ -111,11 +111,11 @@ void PlayerManager::Describe(Engine::TypeBuilder<PlayerManager>& type)
     type.Field("thirstSatietyFallMod", &PlayerManager::thirstSatietyFallMod, percents);
     type.Field("fightThirstSatietyFallMod", &PlayerManager::fightThirstSatietyFallMod, percents);
 
-    type.Field("hitFrequency", &PlayerManager::hitFrequency, SeparatorAttribute {"Combat"}, seconds);
+    type.Field("hitFrequency", &PlayerManager::hitFrequency, seconds);
     type.Field("hitRegistrationAnimPerc", &PlayerManager::hitRegistrationAnimPerc, percents);
     type.Field("hitPower", &PlayerManager::hitPower, pbs);
     type.Field("hitSlowTime", &PlayerManager::hitSlowTime, seconds);
-    type.Field("hitSlowSpeed", &PlayerManager::hitSlowSpeed, percents);
+    type.Field("hitSlowSpeed", &PlayerManager::hitSlowSpeed);
     type.Field("minAngleTurnByAttack", &PlayerManager::minAngleTurnByAttack);
     type.Field("maxDistanceToObserving", &PlayerManager::maxDistanceToObserving);
     type.Field("enemyFieldOfViewCount", &PlayerManager::enemyFieldOfViewCount);
@@ -131,7 +131,7 @@ void PlayerManager::Describe(Engine::TypeBuilder<PlayerManager>& type)
     type.Field("escapeZoneAngles", &PlayerManager::escapeZoneAngles);
     type.Field("invisibility", &PlayerManager::invisibility);
 
-    type.Field("maxLevel", &PlayerManager::maxLevel, SeparatorAttribute {"Levelling and economy"});
+    type.Field("maxLevel", &PlayerManager::maxLevel);
     type.Field("level", &PlayerManager::level, save);
     type.Field("levelExperience", &PlayerManager::levelExperience, save);
     type.Field("levelUpExperience", &PlayerManager::levelUpExperience);
@@ -145,8 +145,8 @@ void PlayerManager::Describe(Engine::TypeBuilder<PlayerManager>& type)
     type.Field("gender", &PlayerManager::gender, save);
     type.Field("deathsCount", &PlayerManager::deathsCount, save);
     type.Field("timeToManualSleepSec", &PlayerManager::timeToManualSleepSec, seconds);
-    type.Field("sleepBlockingTime", &PlayerManager::sleepBlockingTime, seconds);
-    type.Field("sleepUnblockingTime", &PlayerManager::sleepUnblockingTime, seconds);
+    type.Field("sleepBlockingTime", &PlayerManager::sleepBlockingTime);
+    type.Field("sleepUnblockingTime", &PlayerManager::sleepUnblockingTime);
 }
 
 void PlayerManager::OnInit()

@@ -5,7 +5,6 @@
 #include "Engine/Core/Error.h"
 #include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
-#include "Game/Kestrum/Attributes/SeparatorAttribute.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/Save/SaveAttribute.h"
 #include "Game/System/Managers/Save/SaveManager.h"
@@ -44,36 +43,29 @@ void SkinManager::Describe(Engine::TypeBuilder<SkinManager>& type)
     type.Field("skinsPurchaseState", &SkinManager::skinsPurchaseState, SaveAttribute {});
     type.Field("skins", &SkinManager::skins);
     type.Field("haveLevelLimits", &SkinManager::haveLevelLimits);
-    type.Field("abyssinianThirstAndsatietyBonus", &SkinManager::abyssinianThirstAndsatietyBonus,
-        SeparatorAttribute {"Abyssinian"}, percents);
+    type.Field("abyssinianThirstAndsatietyBonus", &SkinManager::abyssinianThirstAndsatietyBonus, percents);
     type.Field("abyssinianMoveSpeedBonus", &SkinManager::abyssinianMoveSpeedBonus, percents);
-    type.Field("alienMaxHealthBonus", &SkinManager::alienMaxHealthBonus, SeparatorAttribute {"Alien"}, percents);
+    type.Field("alienMaxHealthBonus", &SkinManager::alienMaxHealthBonus, percents);
     type.Field("alienHitPowerBonus", &SkinManager::alienHitPowerBonus, percents);
-    type.Field("bengalHitPowerBonus", &SkinManager::bengalHitPowerBonus, SeparatorAttribute {"Bengal"}, percents);
+    type.Field("bengalHitPowerBonus", &SkinManager::bengalHitPowerBonus, percents);
     type.Field("bengalMoveSpeedBonus", &SkinManager::bengalMoveSpeedBonus, percents);
-    type.Field("bombayStealthHitPowerBonus", &SkinManager::bombayStealthHitPowerBonus, SeparatorAttribute {"Bombay"},
-        percents);
+    type.Field("bombayStealthHitPowerBonus", &SkinManager::bombayStealthHitPowerBonus, percents);
     type.Field("bombayStealthMoveSpeedBonus", &SkinManager::bombayStealthMoveSpeedBonus, percents);
-    type.Field("burmillaHealthByFamilyCountBonus", &SkinManager::burmillaHealthByFamilyCountBonus,
-        SeparatorAttribute {"Burmilla"}, percents);
+    type.Field("burmillaHealthByFamilyCountBonus", &SkinManager::burmillaHealthByFamilyCountBonus, percents);
     type.Field("burmillaFarmResidentCoinsMultBonus", &SkinManager::burmillaFarmResidentCoinsMultBonus, percents);
-    type.Field(
-        "egyptianMoveSpeedBonus", &SkinManager::egyptianMoveSpeedBonus, SeparatorAttribute {"Egyptian"}, percents);
+    type.Field("egyptianMoveSpeedBonus", &SkinManager::egyptianMoveSpeedBonus, percents);
     type.Field("egyptianJumpPowerBonus", &SkinManager::egyptianJumpPowerBonus);
     type.Field("egyptianDrinkSpeedBonus", &SkinManager::egyptianDrinkSpeedBonus, percents);
-    type.Field(
-        "pixibobEatingSpeedBonus", &SkinManager::pixibobEatingSpeedBonus, SeparatorAttribute {"Pixibob"}, percents);
+    type.Field("pixibobEatingSpeedBonus", &SkinManager::pixibobEatingSpeedBonus, percents);
     type.Field("pixibobEnemyHealthPerc", &SkinManager::pixibobEnemyHealthPerc, percents);
-    type.Field("russianMaxHealthBonus", &SkinManager::russianMaxHealthBonus, SeparatorAttribute {"Russian"}, percents);
+    type.Field("russianMaxHealthBonus", &SkinManager::russianMaxHealthBonus, percents);
     type.Field("russianFarmResidentExpBonus", &SkinManager::russianFarmResidentExpBonus, percents);
-    type.Field("siameseCoinIncBonus", &SkinManager::siameseCoinIncBonus, SeparatorAttribute {"Siamese"});
+    type.Field("siameseCoinIncBonus", &SkinManager::siameseCoinIncBonus);
     type.Field("siameseHealthPerc", &SkinManager::siameseHealthPerc, percents);
     type.Field("siameseHitPowerBonus", &SkinManager::siameseHitPowerBonus, percents);
-    type.Field(
-        "mainecoonMaxHealthBonus", &SkinManager::mainecoonMaxHealthBonus, SeparatorAttribute {"Mainecoon"}, percents);
+    type.Field("mainecoonMaxHealthBonus", &SkinManager::mainecoonMaxHealthBonus, percents);
     type.Field("mainecoonCoinsFromMiniBossBonus", &SkinManager::mainecoonCoinsFromMiniBossBonus);
-    type.Field("scottishHitCountsPerCoinDropBonus", &SkinManager::scottishHitCountsPerCoinDropBonus,
-        SeparatorAttribute {"Scottish"});
+    type.Field("scottishHitCountsPerCoinDropBonus", &SkinManager::scottishHitCountsPerCoinDropBonus);
     type.Field("scottishCoinsPickDistanceBonus", &SkinManager::scottishCoinsPickDistanceBonus);
 }
 

@@ -13,7 +13,7 @@ const PostfixAttribute percents {PostfixAttribute::Id::Percents};
 void VegetableManager::VegetableParams::Describe(Engine::TypeBuilder<VegetableParams>& type)
 {
     type.Field("type", &VegetableParams::type);
-    type.Field("growthTime", &VegetableParams::growthTime, PostfixAttribute {PostfixAttribute::Id::Seconds});
+    type.Field("growthTime", &VegetableParams::growthTime);
     type.Field("cost", &VegetableParams::cost);
     type.Field("growingModelMinScale", &VegetableParams::growingModelMinScale);
 }

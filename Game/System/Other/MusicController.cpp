@@ -16,7 +16,7 @@ void MusicController::Describe(Engine::TypeBuilder<MusicController>& type)
     type.Field("changeThemeDuriation", &MusicController::changeThemeDuriation, seconds);
     type.Field("changeMenuThemeDuration", &MusicController::changeMenuThemeDuration, seconds);
     type.Field("forestThemeMinDuration", &MusicController::forestThemeMinDuration, seconds);
-    type.Field("forestThemeMaxDuration", &MusicController::forestThemeMaxDuration, seconds);
+    type.Field("forestThemeMaxDuration", &MusicController::forestThemeMaxDuration);
     type.Field("menuTheme", &MusicController::menuTheme);
     type.Field("forestTheme", &MusicController::forestTheme);
     type.Field("mainTheme1", &MusicController::mainTheme1);

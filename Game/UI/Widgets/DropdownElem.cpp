@@ -4,6 +4,7 @@
 #include "Engine/Localisation/LocalisationParameters.h"
 #include "Engine/Localisation/LocalisedText.h"
 #include "Engine/Scene/Object.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/UI/Windows/DropdownWindow.h"
 
 void DropdownElem::Describe(Engine::TypeBuilder<DropdownElem>& type)
@@ -12,6 +13,10 @@ void DropdownElem::Describe(Engine::TypeBuilder<DropdownElem>& type)
     type.Field("localize", &DropdownElem::localize);
     type.Field("localizationParamsManager", &DropdownElem::localizationParamsManager);
     type.Field("activeFrameGO", &DropdownElem::activeFrameGO);
+    // The option itself holds any value; it is shown by its text form.
+    type.Property(
+        "option", [](const DropdownElem& elem) { return elem.option ? elem.option->ToString() : std::string(); },
+        nullptr, ReadonlyInspectorAttribute {});
     type.Operation("OnClick", &DropdownElem::OnClick);
 }
 

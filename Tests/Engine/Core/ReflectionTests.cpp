@@ -97,6 +97,17 @@ void DescribeMood()
     Engine::DescribeEnum<Mood>("Mood", {{Mood::Calm, "Calm"}, {Mood::Playful, "Playful"}, {Mood::Grumpy, "Grumpy"}});
 }
 
+/// A tuned value beside the run-time state it drives.
+struct Stride {
+    static void Describe(Engine::TypeBuilder<Stride>& type)
+    {
+        type.Field("length", &Stride::length);
+        type.ReadonlyField("taken", &Stride::taken, UnitMark {"steps"});
+    }
+    float length = 1;
+    int taken = 0;
+};
+
 } // namespace
 
 TEST(Reflection, FieldsInOrderWithMarksAndBase)
@@ -212,4 +223,34 @@ TEST(Reflection, PropertiesOperationsAndJson)
     const std::string json = type.ToJson(&cat);
     EXPECT_NE(json.find("\n  \"speed\": 0.1,"), std::string::npos) << json;
     EXPECT_NE(json.find("\"weight\": 4.25"), std::string::npos) << json;
+}
+
+// Run-time state is read with the rest, but neither a written value nor a copy overwrites it.
+TEST(Reflection, ReadOnlyFieldsAreReadButNeverWritten)
+{
+    const Engine::TypeInfo& type = Engine::TypeOf<Stride>();
+    const Engine::FieldInfo* taken = type.FindField("taken", nullptr, nullptr);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_TRUE(taken->readOnly);
+    EXPECT_FALSE(taken->isProperty);
+    ASSERT_NE(taken->Mark<UnitMark>(), nullptr);
+    Stride walking {2, 7};
+    const Engine::Value value = type.Read(&walking);
+    EXPECT_EQ(value.Find("taken")->ToJson(0), "7");
+    Stride copy;
+    Engine::ValueCodec<Stride>::Read(value, copy);
+    EXPECT_EQ(copy.length, 2);
+    EXPECT_EQ(copy.taken, 0);
+    EXPECT_THROW(taken->set(&copy, Engine::Value(std::int64_t {3})), Engine::ValueError);
+    // Lists and shared records can be walked where they lie.
+    const std::vector<Stride> strides {{1, 1}, {3, 2}};
+    const Engine::ValueType& list = Engine::ValueCodec<std::vector<Stride>>::Type();
+    ASSERT_EQ(list.listSize(&strides), 2u);
+    EXPECT_EQ(static_cast<const Stride*>(list.listItem(&strides, 1))->length, 3);
+    const Engine::TypeInfo& smell = Engine::TypeOf<SmellMemory>();
+    const std::shared_ptr<Memory> memory = std::make_shared<SmellMemory>();
+    const Engine::TypeInfo* actual = nullptr;
+    const void* target = Engine::ValueCodec<std::shared_ptr<Memory>>::Type().sharedTarget(&memory, &actual);
+    EXPECT_EQ(actual, &smell);
+    EXPECT_EQ(target, static_cast<const void*>(dynamic_cast<const SmellMemory*>(memory.get())));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/Object.h"
@@ -102,4 +104,21 @@ TEST_F(DevMode, WithoutPermissionThePanelHidesWhateverTheMode)
     GameConfigManager::remoteConfigsLoadedEvent();
     EXPECT_TRUE(panel->Object().ActiveSelf());
     EXPECT_TRUE(errors.empty());
+}
+
+// The acquired coins are kept as (amount, time) pairs, the form the save file holds them in.
+TEST(DebugManagerCoins, AcquiredCoinsAreStoredAsAmountAndTimePairs)
+{
+    const Engine::FieldInfo* field = Engine::TypeOf<DebugManager>().FindField("CoinsAcquiredByTime", nullptr, nullptr);
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->type->kind, Engine::ValueType::Kind::List);
+    EXPECT_EQ(field->type->element->kind, Engine::ValueType::Kind::Pair);
+    std::deque<DebugManager::CoinsAcquisition> coins {{3, 4.5f}, {-50, 5.5f}};
+    const Engine::Value value = Engine::ValueCodec<std::deque<DebugManager::CoinsAcquisition>>::Write(coins);
+    EXPECT_EQ(value.ToJson(0), "[[3, 4.5], [-50, 5.5]]");
+    std::deque<DebugManager::CoinsAcquisition> back;
+    Engine::ValueCodec<std::deque<DebugManager::CoinsAcquisition>>::Read(value, back);
+    EXPECT_EQ(back, coins);
+    EXPECT_EQ(back[1].amount, -50);
+    EXPECT_FLOAT_EQ(back[1].time, 5.5f);
 }

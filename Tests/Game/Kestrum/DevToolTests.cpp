@@ -6,6 +6,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsLayers.h"
 #include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Object.h"
 #include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
 #include "Game/Kestrum/Utils/DebugUtils.h"
@@ -25,6 +26,51 @@ struct Burrow {
     int mice = 0;
     std::shared_ptr<Burrow> deeper;
 };
+
+/// A den that leads to the next one; a fox den is a kind of den with foxes in it.
+struct Den {
+    static void Describe(Engine::TypeBuilder<Den>& type)
+    {
+        type.Name("Den");
+        type.Field("name", &Den::name);
+        type.Field("next", &Den::next);
+    }
+    virtual ~Den() = default;
+    std::string name;
+    std::shared_ptr<Den> next;
+};
+
+struct FoxDen final : Den {
+    static void Describe(Engine::TypeBuilder<FoxDen>& type)
+    {
+        type.Name("FoxDen");
+        type.Base<Den>();
+        type.Field("foxes", &FoxDen::foxes);
+    }
+    int foxes = 0;
+};
+
+/// A behaviour whose property counts how often it is read.
+class Counted final : public Engine::Behaviour {
+public:
+    static void Describe(Engine::TypeBuilder<Counted>& type)
+    {
+        type.Name("Counted");
+        type.Property("Reads", &Counted::Reads, nullptr);
+        type.Field("paws", &Counted::paws);
+    }
+    int Reads() const { return ++reads; }
+    int paws = 4;
+    mutable int reads = 0;
+};
+
+const Kestrum::DebugUtils::Node* ChildNamed(const Kestrum::DebugUtils::Node& node, const std::string& name)
+{
+    for (const auto& child : node.Children())
+        if (child->Data().name == name)
+            return child.get();
+    return nullptr;
+}
 
 } // namespace
 
@@ -105,4 +151,84 @@ TEST(DebugGizmos, FrameRateShowsOnceASecondFromTheFirstFrameAndFreezesWhilePause
     quiet->debug = false;
     game.Frames(1);
     EXPECT_FALSE(off->ActiveSelf());
+}
+
+TEST(DebugGizmos, FrameRateWithoutATextChildStillCountsAndWritesNothing)
+{
+    KestrumFixture game;
+    Engine::Ref<Engine::Object> display = Engine::Object::Create("FPS");
+    Engine::Ref<DG_FPS> fps = display->AddComponent<DG_FPS>();
+    game.world.RunFrame();
+    game.Frames(1, 0.02);
+    EXPECT_EQ(fps->fps_text, nullptr);
+    EXPECT_FLOAT_EQ(fps->fps, 500);
+    EXPECT_FLOAT_EQ(fps->cooldown, 1);
+    EXPECT_TRUE(display->ActiveSelf());
+}
+
+// A base pointer dumps the derived object, and the type guard looks at what each member holds at run
+// time: a fox den under a plain den under a fox den is opened, a den under those is not. A den that
+// leads back to itself ends too.
+TEST(DebugUtils, TreeFollowsRunTimeTypesAndEndsOnARecordThatLeadsBackToItself)
+{
+    Engine::TypeOf<FoxDen>();
+    auto top = std::make_shared<FoxDen>();
+    top->name = "top";
+    top->foxes = 2;
+    top->next = std::make_shared<Den>();
+    top->next->name = "plain";
+    auto lower = std::make_shared<FoxDen>();
+    lower->name = "lower";
+    lower->foxes = 5;
+    lower->next = std::make_shared<Den>();
+    top->next->next = lower;
+
+    const Den* asBase = top.get();
+    const auto tree = Kestrum::DebugUtils::ToTree(asBase);
+    EXPECT_EQ(tree->Data().name, "FoxDen");
+    EXPECT_EQ(tree->Data().typeInfo, &Engine::TypeOf<FoxDen>());
+    ASSERT_NE(ChildNamed(*tree, "foxes"), nullptr);
+    EXPECT_EQ(ChildNamed(*tree, "foxes")->Data().obj.ToJson(0), "2");
+    const Kestrum::DebugUtils::Node* plain = ChildNamed(*tree, "next");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->Data().typeInfo, &Engine::TypeOf<Den>());
+    const Kestrum::DebugUtils::Node* fox = ChildNamed(*plain, "next");
+    ASSERT_NE(fox, nullptr);
+    EXPECT_EQ(fox->Data().typeInfo, &Engine::TypeOf<FoxDen>());
+    ASSERT_NE(ChildNamed(*fox, "foxes"), nullptr) << "a fox den below a plain den is opened";
+    EXPECT_EQ(ChildNamed(*fox, "foxes")->Data().obj.ToJson(0), "5");
+    const Kestrum::DebugUtils::Node* last = ChildNamed(*fox, "next");
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->Children().empty()) << "a plain den below a plain den is not";
+    EXPECT_NE(Kestrum::DebugUtils::ToJson(asBase).find("\"foxes\": \"5\""), std::string::npos);
+
+    // A den whose next is itself: listed twice, the second time without members.
+    auto loop = std::make_shared<Den>();
+    loop->name = "loop";
+    loop->next = loop;
+    const auto circle = Kestrum::DebugUtils::ToTree(loop.get());
+    const Kestrum::DebugUtils::Node* again = ChildNamed(*circle, "next");
+    ASSERT_NE(again, nullptr);
+    const Kestrum::DebugUtils::Node* third = ChildNamed(*again, "next");
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(third->Children().empty());
+    loop->next.reset();
+}
+
+// The properties of a behaviour are listed by name and type without being read; its fields are.
+TEST(DebugUtils, BehaviourPropertiesAreListedWithoutBeingRead)
+{
+    KestrumFixture game;
+    Engine::TypeOf<Counted>();
+    Engine::Ref<Engine::Object> holder = Engine::Object::Create("Holder");
+    Engine::Ref<Counted> counted = holder->AddComponent<Counted>();
+    const Engine::Behaviour* asBase = counted.Get();
+    const auto tree = Kestrum::DebugUtils::ToTree(asBase);
+    EXPECT_EQ(tree->Data().name, "Counted");
+    const Kestrum::DebugUtils::Node* reads = ChildNamed(*tree, "Reads");
+    ASSERT_NE(reads, nullptr);
+    EXPECT_TRUE(reads->Data().obj.IsNull());
+    ASSERT_NE(ChildNamed(*tree, "paws"), nullptr);
+    EXPECT_EQ(ChildNamed(*tree, "paws")->Data().obj.ToJson(0), "4");
+    EXPECT_EQ(counted->reads, 0);
 }

@@ -23,6 +23,7 @@
 #include "Game/Gameplay/Spawners/Quest/Quest.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Kestrum/Attributes/PostfixAttribute.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/System/Managers/PlayerManager.h"
 
 void PlayerSound::CustomSoundDuration::Describe(Engine::TypeBuilder<CustomSoundDuration>& type)
@@ -34,6 +35,8 @@ void PlayerSound::CustomSoundDuration::Describe(Engine::TypeBuilder<CustomSoundD
     type.Field("minDuration", &CustomSoundDuration::minDuration);
     type.Field("maxDuration", &CustomSoundDuration::maxDuration);
     type.Field("changeVolumeDuration", &CustomSoundDuration::changeVolumeDuration);
+    type.ReadonlyField("curDelay", &CustomSoundDuration::curDelay, ReadonlyInspectorAttribute {});
+    type.ReadonlyField("curDuration", &CustomSoundDuration::curDuration, ReadonlyInspectorAttribute {});
 }
 
 void PlayerSound::Describe(Engine::TypeBuilder<PlayerSound>& type)

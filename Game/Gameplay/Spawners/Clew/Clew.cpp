@@ -9,13 +9,12 @@
 #include "Game/Gameplay/Spawners/Clew/ClewSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
 
 void Clew::Describe(Engine::TypeBuilder<Clew>& type)
 {
-    type.Property("Id", &Clew::Id, nullptr, ReadonlyInspectorAttribute {});
-    type.Property("IsPicking", &Clew::IsPicking, nullptr, ReadonlyInspectorAttribute {});
+    type.Property("Id", &Clew::Id, nullptr);
+    type.Property("IsPicking", &Clew::IsPicking, nullptr);
 }
 
 void Clew::Spawn(Callback unspawnCallback_, Engine::Ref<ClewSpawnPoint> spawnPoint_)

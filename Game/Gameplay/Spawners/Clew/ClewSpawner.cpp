@@ -3,7 +3,6 @@
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Game/Gameplay/Spawners/Clew/ClewSpawnPoint.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/System/Managers/Save/SaveManager.h"
 
 void ClewSpawner::Describe(Engine::TypeBuilder<ClewSpawner>& type)
@@ -12,7 +11,7 @@ void ClewSpawner::Describe(Engine::TypeBuilder<ClewSpawner>& type)
     type.Field("spawnedObjsParent", &ClewSpawner::spawnedObjsParent);
     type.Property(
         "SpawnedClewsCount", [](const ClewSpawner& spawner) { return static_cast<int>(spawner.spawnedClews.size()); },
-        nullptr, ReadonlyInspectorAttribute {});
+        nullptr);
 }
 
 void ClewSpawner::OnInit()

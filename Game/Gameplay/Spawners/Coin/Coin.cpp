@@ -15,7 +15,6 @@
 #include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Kestrum/Attributes/PostfixAttribute.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Other/ColliderEvents.h"
 #include "Game/Kestrum/Other/Layers.h"
 #include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
@@ -69,10 +68,10 @@ void Coin::Describe(Engine::TypeBuilder<Coin>& type)
     type.Field("colliderEventsBeh", &Coin::colliderEventsBeh);
     type.Field("collider", &Coin::collider);
     type.Field("rigidbody", &Coin::rigidbody);
-    type.Property("IsSpawnedCoin", &Coin::IsSpawnedCoin, nullptr, ReadonlyInspectorAttribute {});
-    type.Property("IsPicking", &Coin::IsPicking, nullptr, ReadonlyInspectorAttribute {});
-    type.Property("ApplyingForce", &Coin::ApplyingForce, nullptr, ReadonlyInspectorAttribute {});
-    type.Property("Value", &Coin::Value, nullptr, ReadonlyInspectorAttribute {});
+    type.Property("IsSpawnedCoin", &Coin::IsSpawnedCoin, nullptr);
+    type.Property("IsPicking", &Coin::IsPicking, nullptr);
+    type.Property("ApplyingForce", &Coin::ApplyingForce, nullptr);
+    type.Property("Value", &Coin::Value, nullptr);
 }
 
 void Coin::Spawn(Callback unspawnCallback_, int coinValue, bool isSpawnedCoin_)

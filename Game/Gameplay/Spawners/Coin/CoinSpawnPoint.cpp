@@ -7,8 +7,8 @@
 
 void CoinSpawnPoint::Describe(Engine::TypeBuilder<CoinSpawnPoint>& type)
 {
-    type.Property("FreeTime", &CoinSpawnPoint::FreeTime, nullptr, ReadonlyInspectorAttribute {});
-    type.Property("IsBusy", &CoinSpawnPoint::IsBusy, nullptr, ReadonlyInspectorAttribute {});
+    type.Property("FreeTime", &CoinSpawnPoint::FreeTime, nullptr);
+    type.Property("IsBusy", &CoinSpawnPoint::IsBusy, nullptr);
     type.Property("owner", &CoinSpawnPoint::Owner, nullptr, ReadonlyInspectorAttribute {});
 }
 

@@ -16,8 +16,6 @@
 #include "Game/Gameplay/Spawners/Enemy/EnemyScheme.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
-#include "Game/Kestrum/Attributes/PostfixAttribute.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Other/Spawn/SpawnUtils.h"
 #include "Game/Kestrum/Utils/TimeUtils.h"
 #include "Game/System/Managers/FarmResidentManager.h"
@@ -58,8 +56,8 @@ void CoinSpawner::Describe(Engine::TypeBuilder<CoinSpawner>& type)
     type.Field("dropForcePowerMaximum", &CoinSpawner::dropForcePowerMaximum);
     type.Field("_dropHeightOffset", &CoinSpawner::_dropHeightOffset);
     type.Field("coinsMaximum", &CoinSpawner::coinsMaximum);
-    type.Field("spawnFrequency", &CoinSpawner::spawnFrequency, PostfixAttribute(PostfixAttribute::Id::Seconds));
-    type.Field("spawnTimer", &CoinSpawner::spawnTimer, ReadonlyInspectorAttribute {});
+    type.Field("spawnFrequency", &CoinSpawner::spawnFrequency);
+    type.Field("spawnTimer", &CoinSpawner::spawnTimer);
     type.Field("spawnDistanceToPlayerMinimum", &CoinSpawner::spawnDistanceToPlayerMinimum);
     type.Field("nearSpawnPointsCount", &CoinSpawner::nearSpawnPointsCount);
     type.Field("startTimeWeight", &CoinSpawner::startTimeWeight);
@@ -68,8 +66,8 @@ void CoinSpawner::Describe(Engine::TypeBuilder<CoinSpawner>& type)
     type.Field("coinTemplate", &CoinSpawner::coinTemplate);
     type.Field("poolTransform", &CoinSpawner::poolTransform);
     type.Field("spawnedCoinsTransform", &CoinSpawner::spawnedCoinsTransform);
-    type.Field("scottishHitsCount", &CoinSpawner::scottishHitsCount, ReadonlyInspectorAttribute {});
-    type.Property("SpawnedCoinsCount", &CoinSpawner::SpawnedCoinsCount, nullptr, ReadonlyInspectorAttribute {});
+    type.Field("scottishHitsCount", &CoinSpawner::scottishHitsCount);
+    type.Property("SpawnedCoinsCount", &CoinSpawner::SpawnedCoinsCount, nullptr);
 }
 
 float CoinSpawner::CoinStartPickDistance() const

@@ -9,7 +9,7 @@ void EnemyArchetype::Describe(Engine::TypeBuilder<EnemyArchetype>& type)
     type.Field("killsForMinibossSpawn", &EnemyArchetype::killsForMinibossSpawn);
     type.Field("speedMinimum", &EnemyArchetype::speedMinimum);
     type.Field("speedMedium", &EnemyArchetype::speedMedium);
-    type.Field("speedMaximum", &EnemyArchetype::speedMaximum, PostfixAttribute {PostfixAttribute::Id::PBI});
+    type.Field("speedMaximum", &EnemyArchetype::speedMaximum);
     type.Field("foodEffect", &EnemyArchetype::foodEffect);
     type.Field("hitFrequency", &EnemyArchetype::hitFrequency, PostfixAttribute {PostfixAttribute::Id::Seconds});
     type.Field("hitRegistrationAnimPerc", &EnemyArchetype::hitRegistrationAnimPerc,

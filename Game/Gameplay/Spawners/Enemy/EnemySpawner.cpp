@@ -156,12 +156,11 @@ void EnemySpawner::GlobalEnemyParamsType::Describe(Engine::TypeBuilder<GlobalEne
 void EnemySpawner::Describe(Engine::TypeBuilder<EnemySpawner>& type)
 {
     type.Field("globalEnemyParams", &EnemySpawner::globalEnemyParams);
-    type.Field("simpleMaximum", &EnemySpawner::simpleMaximum, PostfixAttribute {PostfixAttribute::Id::PBI});
-    type.Field("simpleFrequency", &EnemySpawner::simpleFrequency, PostfixAttribute {PostfixAttribute::Id::PBI});
+    type.Field("simpleMaximum", &EnemySpawner::simpleMaximum);
+    type.Field("simpleFrequency", &EnemySpawner::simpleFrequency);
     type.Field("simpleTimer", &EnemySpawner::simpleTimer);
     type.Field("levelLag", &EnemySpawner::levelLag);
-    type.Field("assignPlayerLevelChance", &EnemySpawner::assignPlayerLevelChance,
-        PostfixAttribute {PostfixAttribute::Id::PBI});
+    type.Field("assignPlayerLevelChance", &EnemySpawner::assignPlayerLevelChance);
     type.Field("zonesCount", &EnemySpawner::zonesCount);
     type.Field("priorityMatrixPBI", &EnemySpawner::priorityMatrixPBI);
     type.Field("priorityMatrix", &EnemySpawner::priorityMatrix);

@@ -14,6 +14,7 @@
 #include "Game/Gameplay/Items/EnemyFood.h"
 #include "Game/Gameplay/Items/Food.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 
 void ItemSpawner::SpawnItem::Describe(Engine::TypeBuilder<SpawnItem>& type)
 {
@@ -21,6 +22,7 @@ void ItemSpawner::SpawnItem::Describe(Engine::TypeBuilder<SpawnItem>& type)
     type.Field("itemTemplate", &SpawnItem::itemTemplate);
     type.Field("maxCountItems", &SpawnItem::maxCountItems);
     type.Field("spawnInterval", &SpawnItem::spawnInterval);
+    type.ReadonlyField("spawnCooldown", &SpawnItem::spawnCooldown, ReadonlyInspectorAttribute {});
 }
 
 const std::vector<SpawnPoint*>& ItemSpawner::SpawnItem::SpawnPoints() const

@@ -1,4 +1,5 @@
 #include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
+#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Object.h"
@@ -7,6 +8,7 @@
 void SpawnPoint::Describe(Engine::TypeBuilder<SpawnPoint>& type)
 {
     type.Field("itemId", &SpawnPoint::itemId);
+    type.ReadonlyField("isBusy", &SpawnPoint::isBusy, ReadonlyInspectorAttribute {});
     type.Property("IsBusy", &SpawnPoint::IsBusy, nullptr);
     type.Property("FreeTime", &SpawnPoint::FreeTime, nullptr);
 }

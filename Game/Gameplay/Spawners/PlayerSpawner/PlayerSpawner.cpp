@@ -14,8 +14,6 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerEating.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
-#include "Game/Kestrum/Attributes/PostfixAttribute.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Other/Layers.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/Save/SaveManager.h"
@@ -32,12 +30,10 @@ void PlayerSpawner::Describe(Engine::TypeBuilder<PlayerSpawner>& type)
     type.Field("playerTemplate", &PlayerSpawner::playerTemplate);
     type.Field("spawnPoint", &PlayerSpawner::spawnPoint);
     type.Field("spawnedObjsParent", &PlayerSpawner::spawnedObjsParent);
-    type.Field(
-        "waitBeforeBlocking", &PlayerSpawner::waitBeforeBlocking, PostfixAttribute(PostfixAttribute::Id::Seconds));
-    type.Field("blockingDuration", &PlayerSpawner::blockingDuration, PostfixAttribute(PostfixAttribute::Id::Seconds));
-    type.Field(
-        "unblockingDuration", &PlayerSpawner::unblockingDuration, PostfixAttribute(PostfixAttribute::Id::Seconds));
-    type.Field("IsRespawing", &PlayerSpawner::isRespawing, ReadonlyInspectorAttribute {});
+    type.Field("waitBeforeBlocking", &PlayerSpawner::waitBeforeBlocking);
+    type.Field("blockingDuration", &PlayerSpawner::blockingDuration);
+    type.Field("unblockingDuration", &PlayerSpawner::unblockingDuration);
+    type.Field("IsRespawing", &PlayerSpawner::isRespawing);
 }
 
 Engine::Ref<PlayerBrain> PlayerSpawner::PlayerInstance() { return playerInstance; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Game/Gameplay/Spawners/Quest/QuestCategory.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/System/Managers/SkinManager.h"
 
 void Quest::QuestReward::Describe(Engine::TypeBuilder<QuestReward>& type)
@@ -22,13 +21,13 @@ int Quest::QuestReward::Coins() const
 
 void Quest::Describe(Engine::TypeBuilder<Quest>& type)
 {
-    type.Field("_category", &Quest::_category, ReadonlyInspectorAttribute {});
-    type.Field("curProgress", &Quest::curProgress, ReadonlyInspectorAttribute {});
-    type.Field("MaxProgress", &Quest::maxProgress, ReadonlyInspectorAttribute {});
+    type.Field("_category", &Quest::_category);
+    type.Field("curProgress", &Quest::curProgress);
+    type.Field("MaxProgress", &Quest::maxProgress);
     type.Field("experience", &Quest::experience);
     type.Field("coins", &Quest::coins);
-    type.Field("Reward", &Quest::Reward, ReadonlyInspectorAttribute {});
-    type.Field("IsInProgress", &Quest::isInProgress, ReadonlyInspectorAttribute {});
+    type.Field("Reward", &Quest::Reward);
+    type.Field("IsInProgress", &Quest::isInProgress);
     type.Property("name", &Quest::Name, &Quest::SetName);
     type.Property("CurProgress", &Quest::CurProgress, &Quest::SetCurProgress);
     type.Property("DescriptionTerm", &Quest::DescriptionTerm, nullptr);

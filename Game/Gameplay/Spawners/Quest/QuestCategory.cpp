@@ -2,14 +2,13 @@
 
 #include "Engine/Core/Log.h"
 #include "Game/Gameplay/Spawners/Quest/Quest.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/System/Managers/QuestManager.h"
 #include "Game/System/Managers/Save/SaveManager.h"
 
 void QuestCategory::Describe(Engine::TypeBuilder<QuestCategory>& type)
 {
-    type.Field("_saveData", &QuestCategory::_saveData, ReadonlyInspectorAttribute {});
-    type.Field("categoryQuests", &QuestCategory::categoryQuests, ReadonlyInspectorAttribute {});
+    type.Field("_saveData", &QuestCategory::_saveData);
+    type.Field("categoryQuests", &QuestCategory::categoryQuests);
 }
 
 std::shared_ptr<QuestCategory::SaveData> QuestCategory::MySaveData()

@@ -31,16 +31,16 @@ void QuestSpawner::Describe(Engine::TypeBuilder<QuestSpawner>& type)
 {
     type.Field("betweenQuestsPauseDuration", &QuestSpawner::betweenQuestsPauseDuration,
         PostfixAttribute(PostfixAttribute::Id::Seconds));
-    type.Field("betweenQuestsPauseTimer", &QuestSpawner::betweenQuestsPauseTimer, ReadonlyInspectorAttribute {});
+    type.Field("betweenQuestsPauseTimer", &QuestSpawner::betweenQuestsPauseTimer);
     type.Field("startQuests", &QuestSpawner::startQuests);
-    type.Field("importantQuestCategory", &QuestSpawner::importantQuestCategory, ReadonlyInspectorAttribute {});
-    type.Field("categories", &QuestSpawner::categories, ReadonlyInspectorAttribute {});
-    type.Field("standartCategories", &QuestSpawner::standartCategories, ReadonlyInspectorAttribute {});
-    type.Field("_quests", &QuestSpawner::_quests, ReadonlyInspectorAttribute {});
+    type.Field("importantQuestCategory", &QuestSpawner::importantQuestCategory);
+    type.Field("categories", &QuestSpawner::categories);
+    type.Field("standartCategories", &QuestSpawner::standartCategories);
+    type.Field("_quests", &QuestSpawner::_quests);
     type.Field("_activeQuest", &QuestSpawner::_activeQuest, ReadonlyInspectorAttribute {});
     type.Property("ActiveQuest", &QuestSpawner::ActiveQuest, nullptr);
     type.Field("prevQuest", &QuestSpawner::prevQuest, ReadonlyInspectorAttribute {});
-    type.Field("InitializeSpawnCompleted", &QuestSpawner::initializeSpawnCompleted, ReadonlyInspectorAttribute {});
+    type.Field("InitializeSpawnCompleted", &QuestSpawner::initializeSpawnCompleted);
     type.Property("HaveActiveQuest", &QuestSpawner::HaveActiveQuest, nullptr);
 }
 

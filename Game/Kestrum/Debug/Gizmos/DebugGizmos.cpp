@@ -1,11 +1,13 @@
 #include "Game/Kestrum/Debug/Gizmos/DebugGizmos.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/DebugDraw.h"
+#include "Engine/Rendering/ModelLibrary.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 
@@ -43,9 +45,27 @@ void DG_Box::OnLateFrame()
 void DG_Mesh::Describe(Engine::TypeBuilder<DG_Mesh>& type)
 {
     type.Field("color", &DG_Mesh::color);
+    type.Property("mesh", &DG_Mesh::MeshPath, &DG_Mesh::SetMeshPath);
     type.Field("isWire", &DG_Mesh::isWire);
     type.Field("isOpaque", &DG_Mesh::isOpaque);
     type.Field("scale", &DG_Mesh::scale);
+}
+
+void DG_Mesh::SetMeshPath(std::string path)
+{
+    Engine::MeshRef found;
+    if (!path.empty()) {
+        const std::shared_ptr<const Engine::ModelData> model = Engine::ModelLibrary::Get(path);
+        for (const Engine::ModelData::ModelMesh& modelMesh : model->meshes)
+            if (!modelMesh.parts.empty()) {
+                found = modelMesh.parts.front().mesh;
+                break;
+            }
+        if (!found)
+            throw std::runtime_error("the model " + path + " has no mesh");
+    }
+    mesh = std::move(found);
+    meshPath = std::move(path);
 }
 
 void DG_Mesh::OnLateFrame()
@@ -109,6 +129,7 @@ void DG_Sphere::Describe(Engine::TypeBuilder<DG_Sphere>& type)
 {
     type.Field("color", &DG_Sphere::color);
     type.Field("radius", &DG_Sphere::radius);
+    type.Property("Radius", &DG_Sphere::Radius, nullptr);
     type.Field("isWire", &DG_Sphere::isWire);
 }
 

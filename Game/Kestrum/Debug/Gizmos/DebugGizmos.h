@@ -30,14 +30,21 @@ class DG_Mesh final : public Engine::Behaviour {
 public:
     static void Describe(Engine::TypeBuilder<DG_Mesh>& type);
 
+    /// The model file (an asset path) whose first mesh is drawn; empty for none.
+    const std::string& MeshPath() const { return meshPath; }
+    /// Takes the first mesh of the model file at path; throws when the file cannot be read.
+    void SetMeshPath(std::string path);
+
     Engine::Color color {0, 0, 0, 0.5f};
-    Engine::MeshRef mesh; ///< Given by code (a zone's triangle, say): meshes are not content fields.
+    Engine::MeshRef mesh;
     bool isWire = true;
     bool isOpaque = true;
     float scale = 1;
 
 private:
     void OnLateFrame() override;
+
+    std::string meshPath;
 };
 
 /// A ray along the object's forward axis against the named layers: a line to what it meets, or its

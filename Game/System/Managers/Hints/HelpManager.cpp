@@ -1,6 +1,5 @@
 #include "Game/System/Managers/Hints/HelpManager.h"
 
-#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/System/Managers/Save/SaveAttribute.h"
 
 void HelpManager::Describe(Engine::TypeBuilder<HelpManager>& type)
@@ -12,15 +11,14 @@ void HelpManager::Describe(Engine::TypeBuilder<HelpManager>& type)
             {Hint::HelpHintSpouse, "HelpHintSpouse"}, {Hint::HelpHintStealth, "HelpHintStealth"},
             {Hint::HelpHintWelcome, "HelpHintWelcome"}, {Hint::HelpHintSleep, "HelpHintSleep"},
             {Hint::HelpHintClew, "HelpHintClew"}});
-    const PostfixAttribute seconds {PostfixAttribute::Id::Seconds};
     const SaveAttribute save;
     using M = HelpManager;
-    type.Field("welcomeHintDelay", &M::welcomeHintDelay, seconds);
-    type.Field("stealthHintDelay", &M::stealthHintDelay, seconds);
-    type.Field("gardenHintDelay", &M::gardenHintDelay, seconds);
-    type.Field("residentsHintDelay", &M::residentsHintDelay, seconds);
-    type.Field("sleepHintDelay", &M::sleepHintDelay, seconds);
-    type.Field("clewHintDelay", &M::clewHintDelay, seconds);
+    type.Field("welcomeHintDelay", &M::welcomeHintDelay);
+    type.Field("stealthHintDelay", &M::stealthHintDelay);
+    type.Field("gardenHintDelay", &M::gardenHintDelay);
+    type.Field("residentsHintDelay", &M::residentsHintDelay);
+    type.Field("sleepHintDelay", &M::sleepHintDelay);
+    type.Field("clewHintDelay", &M::clewHintDelay);
     type.Field("welcomeHintShowed", &M::welcomeHintShowed, save);
     type.Field("stealthHintShowed", &M::stealthHintShowed, save);
     type.Field("childFirstStageHintShowed", &M::childFirstStageHintShowed, save);

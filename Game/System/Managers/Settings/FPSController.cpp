@@ -55,7 +55,7 @@ void FPSController::Describe(Engine::TypeBuilder<FPSController>& type)
     type.Field(
         "optimizeFrequencySec", &FPSController::optimizeFrequencySec, PostfixAttribute {PostfixAttribute::Id::Seconds});
     type.Field("testChangeFPSCurve", &FPSController::testChangeFPSCurve);
-    type.Field("changeFPSTime", &FPSController::changeFPSTime, PostfixAttribute {PostfixAttribute::Id::Seconds});
+    type.Field("changeFPSTime", &FPSController::changeFPSTime);
     type.Operation("ChangeFPSByCurve", &FPSController::ChangeFPSByCurve);
 }
 

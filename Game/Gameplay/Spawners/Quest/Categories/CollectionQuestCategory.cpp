@@ -1,12 +1,11 @@
 #include "Game/Gameplay/Spawners/Quest/Categories/CollectionQuestCategory.h"
 
 #include "Game/Gameplay/Spawners/Quest/Kinds/CollectCoinQuest.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 
 void CollectionQuestCategory::Describe(Engine::TypeBuilder<CollectionQuestCategory>& type)
 {
     type.Base<StandartQuestCategory>();
-    type.Field("collectCoinQuest", &CollectionQuestCategory::collectCoinQuest, ReadonlyInspectorAttribute {});
+    type.Field("collectCoinQuest", &CollectionQuestCategory::collectCoinQuest);
 }
 
 std::shared_ptr<CollectionQuestCategory::SaveData> CollectionQuestCategory::MySaveData()

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "Game/Gameplay/Spawners/Quest/Kinds/HelpFarmResidentQuest.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Extentions/IEnumerableExt.h"
 #include "Game/System/Managers/FarmResidentManager.h"
 
 void HelpQuestCategory::Describe(Engine::TypeBuilder<HelpQuestCategory>& type)
 {
     type.Base<StandartQuestCategory>();
-    type.Field("lastCompletedQuest", &HelpQuestCategory::lastCompletedQuest, ReadonlyInspectorAttribute {});
+    type.Field("lastCompletedQuest", &HelpQuestCategory::lastCompletedQuest);
 }
 
 std::shared_ptr<HelpQuestCategory::SaveData> HelpQuestCategory::MySaveData()

@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "Game/Gameplay/Spawners/Quest/Kinds/HuntingQuest.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/Kestrum/Extentions/IEnumerableExt.h"
 
 void HuntingQuestCategory::Describe(Engine::TypeBuilder<HuntingQuestCategory>& type)
 {
     type.Base<StandartQuestCategory>();
-    type.Field("lastCompletedQuest", &HuntingQuestCategory::lastCompletedQuest, ReadonlyInspectorAttribute {});
+    type.Field("lastCompletedQuest", &HuntingQuestCategory::lastCompletedQuest);
 }
 
 std::shared_ptr<HuntingQuestCategory::SaveData> HuntingQuestCategory::MySaveData()

@@ -3,13 +3,12 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
-#include "Game/Kestrum/Attributes/PostfixAttribute.h"
 #include "Game/System/Managers/PlayerManager.h"
 
 void CureQuest::Describe(Engine::TypeBuilder<CureQuest>& type)
 {
     type.Base<Quest>();
-    type.Field("maxHealthToStart", &CureQuest::maxHealthToStart, PostfixAttribute(PostfixAttribute::Id::Percents));
+    type.Field("maxHealthToStart", &CureQuest::maxHealthToStart);
 }
 
 float CureQuest::HealthPercent()

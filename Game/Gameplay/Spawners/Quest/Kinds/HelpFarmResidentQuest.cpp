@@ -2,13 +2,12 @@
 
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResident.h"
 #include "Game/Gameplay/Spawners/FarmResidentSpawner/FarmResidentSpawner.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 
 void HelpFarmResidentQuest::Describe(Engine::TypeBuilder<HelpFarmResidentQuest>& type)
 {
     type.Base<Quest>();
     type.Field("farmResidentId", &HelpFarmResidentQuest::farmResidentId);
-    type.Field("_farmResident", &HelpFarmResidentQuest::_farmResident, ReadonlyInspectorAttribute {});
+    type.Field("_farmResident", &HelpFarmResidentQuest::_farmResident);
 }
 
 Engine::Ref<FarmResident> HelpFarmResidentQuest::FarmResident()

@@ -8,7 +8,6 @@
 #include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/Quest/Categories/HuntingQuestCategory.h"
 #include "Game/Gameplay/Spawners/Quest/Kinds/HuntKills.h"
-#include "Game/Kestrum/Attributes/ReadonlyInspectorAttribute.h"
 #include "Game/System/Managers/FamilyManager.h"
 #include "Game/System/Managers/PlayerManager.h"
 
@@ -21,7 +20,7 @@ void HuntingQuest::Describe(Engine::TypeBuilder<HuntingQuest>& type)
     type.Field("progressRandomVal1", &HuntingQuest::progressRandomVal1);
     type.Field("progressRandomVal2", &HuntingQuest::progressRandomVal2);
     type.Field("archetypeName", &HuntingQuest::archetypeName);
-    type.Field("_enemyArchetype", &HuntingQuest::_enemyArchetype, ReadonlyInspectorAttribute {});
+    type.Field("_enemyArchetype", &HuntingQuest::_enemyArchetype);
 }
 
 Engine::Ref<::EnemyArchetype> HuntingQuest::EnemyArchetype()

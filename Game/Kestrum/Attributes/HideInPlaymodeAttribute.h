@@ -1,0 +1,4 @@
+#pragma once
+
+/// Hides a field in a tuning view while the game runs. No field carries it.
+struct HideInPlaymodeAttribute { };
