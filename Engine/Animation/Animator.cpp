@@ -182,6 +182,10 @@ void Animator::StateExited(int layer, int state) { Report(layer, state, &StateBe
 
 void Animator::Report(int layer, int state, void (StateBehaviour::*call)(Animator&, const AnimatorStateInfo&, int))
 {
+    const auto listens
+        = [layer, state](const BehaviourSlot& slot) { return slot.layer == layer && slot.state == state; };
+    if (std::none_of(behaviours.begin(), behaviours.end(), listens))
+        return;
     // A copy: a behaviour may reload the graph; and once one stops the machine (by deactivating
     // this object) the rest of an enter or update report no longer applies.
     const std::vector<BehaviourSlot> slots = behaviours;
@@ -247,7 +251,8 @@ void Animator::ApplyPose()
     if (bonesBound && BonesChanged())
         bonesBound = false;
     BindBones();
-    Pose pose(model->skeleton);
+    Pose& pose = poseScratch;
+    pose.Reset(model->skeleton);
     machine.SamplePose(pose);
     for (std::size_t i = 0; i < bones.size() && i < pose.joints.size(); ++i) {
         Engine::Transform* bone = bones[i].Get();

@@ -116,6 +116,7 @@ private:
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
     mutable StateMachine machine;
+    Pose poseScratch; ///< ApplyPose's working pose, kept so that posing allocates nothing.
     mutable bool loaded = false;
     mutable std::vector<BehaviourSlot> behaviours;
     std::vector<Ref<Engine::Transform>> bones;

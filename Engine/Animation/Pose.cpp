@@ -4,8 +4,11 @@
 
 namespace Engine {
 
-Pose::Pose(const Skeleton& skeleton)
+Pose::Pose(const Skeleton& skeleton) { Reset(skeleton); }
+
+void Pose::Reset(const Skeleton& skeleton)
 {
+    joints.clear();
     joints.reserve(skeleton.joints.size());
     for (const Skeleton::Joint& joint : skeleton.joints)
         joints.push_back(joint.rest);

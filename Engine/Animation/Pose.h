@@ -12,6 +12,8 @@ public:
     Pose() = default;
     /// The skeleton at rest.
     explicit Pose(const Skeleton& skeleton);
+    /// Back to the skeleton at rest, keeping the room already taken.
+    void Reset(const Skeleton& skeleton);
 
     std::vector<JointPose> joints;
 

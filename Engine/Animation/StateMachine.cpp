@@ -138,22 +138,22 @@ void StateMachine::SetLayerWeight(int layer, float weight)
         layers[static_cast<std::size_t>(layer)].weight = weight;
 }
 
-std::vector<float> StateMachine::Weights(int layer, int state) const
+void StateMachine::Weights(int layer, int state, std::vector<float>& weights) const
 {
     const AnimatorGraph::State& data = StateData(layer, state);
     const std::size_t count = motions[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)].clips.size();
-    std::vector<float> weights(count, 0.0f);
+    weights.assign(count, 0.0f);
     if (count == 0)
-        return weights;
+        return;
     if (data.blendParameter < 0) {
         weights[0] = 1;
-        return weights;
+        return;
     }
     const float value = parameters[static_cast<std::size_t>(data.blendParameter)].f;
     const std::vector<AnimatorGraph::BlendMotion>& blend = data.blendMotions;
     if (!(value > blend.front().threshold)) {
         weights.front() = 1;
-        return weights;
+        return;
     }
     for (std::size_t i = 1; i < blend.size(); ++i) {
         if (value <= blend[i].threshold) {
@@ -161,17 +161,17 @@ std::vector<float> StateMachine::Weights(int layer, int state) const
             const float t = span > 0 ? (value - blend[i - 1].threshold) / span : 1.0f;
             weights[i - 1] = 1 - t;
             weights[i] = t;
-            return weights;
+            return;
         }
     }
     weights.back() = 1;
-    return weights;
 }
 
 float StateMachine::Length(int layer, int state) const
 {
     const Motion& motion = motions[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)];
-    const std::vector<float> weights = Weights(layer, state);
+    std::vector<float>& weights = weightsScratch;
+    Weights(layer, state, weights);
     float length = 0;
     for (std::size_t i = 0; i < motion.clips.size(); ++i)
         if (motion.clips[i])
@@ -452,8 +452,9 @@ void StateMachine::Stop(StateMachineListener* listener)
 void StateMachine::SampleState(int layer, int state, float time, Pose& pose) const
 {
     const Motion& motion = motions[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)];
-    const std::vector<float> weights = Weights(layer, state);
-    const Pose base = pose;
+    std::vector<float>& weights = weightsScratch;
+    Weights(layer, state, weights);
+    const Pose& base = baseScratch = pose;
     float total = 0;
     for (std::size_t i = 0; i < motion.clips.size(); ++i) {
         const AnimationClip* clip = motion.clips[i];
@@ -461,7 +462,7 @@ void StateMachine::SampleState(int layer, int state, float time, Pose& pose) con
             continue;
         // Every motion plays at the same point of its cycle, so gaits stay in step.
         const float cycle = motion.loop ? time - std::floor(time) : std::fmin(std::fmax(time, 0.0f), 1.0f);
-        Pose sampled = base;
+        Pose& sampled = clipScratch = base;
         clip->Sample(cycle * clip->length, sampled);
         total += weights[i];
         pose.BlendToward(sampled, weights[i] / total);
@@ -476,10 +477,10 @@ void StateMachine::SamplePose(Pose& pose) const
         if (weight <= 0)
             continue;
         const int current = run.started ? run.current : graph->layers[static_cast<std::size_t>(layer)].defaultState;
-        Pose layerPose = pose;
+        Pose& layerPose = layerScratch = pose;
         SampleState(layer, current, run.started ? run.currentTime : 0.0f, layerPose);
         if (run.next >= 0) {
-            Pose target = pose;
+            Pose& target = targetScratch = pose;
             SampleState(layer, run.next, run.nextTime, target);
             layerPose.BlendToward(target, TransitionProgress(layer));
         }

@@ -115,8 +115,8 @@ private:
     const ParameterValue* Find(std::string_view name, AnimatorParameterType type) const;
     ParameterValue* Find(std::string_view name, AnimatorParameterType type);
     AnimatorStateInfo Info(int layer, int state, float time) const;
-    /// Blend weights of the state's clips (one per clip).
-    std::vector<float> Weights(int layer, int state) const;
+    /// Blend weights of the state's clips (one per clip), written into weights.
+    void Weights(int layer, int state, std::vector<float>& weights) const;
     float Length(int layer, int state) const;
     float Speed(int layer, int state) const;
     float Advance(int layer, int state, float time, float seconds) const;
@@ -135,6 +135,13 @@ private:
     std::vector<LayerRun> layers;
     std::vector<std::vector<Motion>> motions; ///< Per layer, per state.
     std::uint64_t generation = 0;
+    // Working space of the sampling, kept so that a frame's sampling allocates nothing once the
+    // sizes are reached. Only the sampling calls use them, and none of those nests in another.
+    mutable std::vector<float> weightsScratch;
+    mutable Pose baseScratch;
+    mutable Pose clipScratch;
+    mutable Pose layerScratch;
+    mutable Pose targetScratch;
 };
 
 } // namespace Engine

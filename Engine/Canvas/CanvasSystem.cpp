@@ -142,9 +142,27 @@ void CanvasSystem::Present()
     drawLists.clear();
     for (Canvas* canvas : Ordered()) {
         RebuildLayouts(canvas->Object());
-        Draw(*canvas);
-        drawLists.push_back(&canvas->DrawList());
+        if (drawing) {
+            Draw(*canvas);
+            drawLists.push_back(&canvas->DrawList());
+        } else {
+            canvas->MutableDrawList().Clear();
+            Advance(canvas->Object(), Time::UnscaledDelta());
+        }
     }
+}
+
+void CanvasSystem::Advance(const Object& object, float delta)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    if (const Ref<ScrollView> scroll = object.GetComponent<ScrollView>(); scroll && scroll->Enabled())
+        scroll->Advance(delta);
+    if (const Ref<Button> button = object.GetComponent<Button>(); button && button->Enabled())
+        button->RefreshLook();
+    const Transform& transform = object.Transform();
+    for (int i = 0; i < transform.ChildCount(); ++i)
+        Advance(transform.GetChild(i).Object(), delta);
 }
 
 void CanvasSystem::Draw(Canvas& canvas)

@@ -64,6 +64,9 @@ public:
 
     /// Lays out and draws every active canvas; what the renderer reads after Present.
     void Present() override;
+    /// Whether the frames are drawn. Without drawing, Present lays out and moves the scroll views
+    /// and buttons on, but builds no draw lists (they are left empty).
+    void SetDrawing(bool value) { drawing = value; }
     /// The draw lists of the active canvases in drawing order, valid until the next Present.
     const std::vector<const CanvasDrawList*>& DrawLists() const { return drawLists; }
 
@@ -86,6 +89,8 @@ private:
     /// Canvases in drawing order: sorting order, then creation.
     std::vector<Canvas*> Ordered() const;
     void Draw(Canvas& canvas);
+    /// What Draw does besides drawing: scroll views glide and buttons show their state.
+    void Advance(const Object& object, float delta);
 
     Vector2 screenSize {1280, 720};
     std::vector<Canvas*> canvases;
@@ -95,6 +100,7 @@ private:
     std::shared_ptr<TextShaper> shaper;
     std::unique_ptr<TextLayout> layout;
     bool fontsTried = false;
+    bool drawing = true;
     std::uint64_t focusedSerial = 0; ///< The focused field's element, 0 for none.
 };
 

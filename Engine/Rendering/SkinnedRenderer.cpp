@@ -42,10 +42,16 @@ Bounds SkinnedRenderer::WorldBounds() const
 {
     if (!mesh)
         return Bounds(Transform().Position(), {});
+    // The palette's matrices one by one, as Palette() makes them, without keeping them.
     Bounds local = mesh->LocalBounds();
-    for (const Matrix4x4& bone : Palette()) {
-        local.Encapsulate(bone.MultiplyPoint3x4(mesh->LocalBounds().Min()));
-        local.Encapsulate(bone.MultiplyPoint3x4(mesh->LocalBounds().Max()));
+    const std::vector<Matrix4x4>& bindPoses = mesh->BindPoses();
+    const Matrix4x4 worldToLocal = Transform().WorldToLocal();
+    for (std::size_t i = 0; i < bindPoses.size(); ++i) {
+        const Engine::Transform* bone = i < bones.size() ? bones[i].Get() : nullptr;
+        const Matrix4x4 boneToMesh = bone ? worldToLocal * bone->LocalToWorld() : bindPoses[i].Inverse();
+        const Matrix4x4 skinning = boneToMesh * bindPoses[i];
+        local.Encapsulate(skinning.MultiplyPoint3x4(mesh->LocalBounds().Min()));
+        local.Encapsulate(skinning.MultiplyPoint3x4(mesh->LocalBounds().Max()));
     }
     return TransformBounds(local, Transform().LocalToWorld());
 }

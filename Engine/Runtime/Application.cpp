@@ -194,6 +194,8 @@ Application::~Application()
     renderer.reset();
     window.reset();
     Services::Shutdown();
+    // The canvases outlive the application; the next one starts out drawn.
+    CanvasSystem::Instance().SetDrawing(true);
 }
 
 void Application::SetDrawing(bool value)
@@ -201,6 +203,7 @@ void Application::SetDrawing(bool value)
     drawing = value;
     modules->render.SetDrawing(value && renderer);
     modules->canvasBridge.SetDrawing(value && renderer);
+    CanvasSystem::Instance().SetDrawing(value && renderer);
 }
 
 bool Application::SaveScreenshot(const std::string& path)

@@ -295,7 +295,10 @@ void PlayRunner::Execute(const PlayCommand& command)
     } else if (name == "hash") {
         Hash();
     } else if (name == "stats") {
-        Stats();
+        // "stats reset" starts the count afresh without printing, so set-up stays out of the figures.
+        if (!command.args.empty() && command.args[0] != "reset")
+            throw std::runtime_error("stats takes nothing or reset");
+        Stats(command.args.empty());
     } else {
         throw std::runtime_error("unknown command");
     }
@@ -613,8 +616,12 @@ void PlayRunner::Hash()
     std::fflush(stdout);
 }
 
-void PlayRunner::Stats()
+void PlayRunner::Stats(bool print)
 {
+    if (!print) {
+        ClearStats();
+        return;
+    }
     double sum = 0;
     double worst = 0;
     for (double ms : stepMs) {
@@ -622,8 +629,11 @@ void PlayRunner::Stats()
         worst = std::max(worst, ms);
     }
     std::uint64_t allocated = 0;
-    for (std::uint64_t count : allocations)
+    std::int64_t allocatingFrames = 0;
+    for (std::uint64_t count : allocations) {
         allocated += count;
+        allocatingFrames += count > 0 ? 1 : 0;
+    }
     const double frames = static_cast<double>(stepMs.size());
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
@@ -653,6 +663,7 @@ void PlayRunner::Stats()
     perSystem.Set("canvas", sums.canvas / count);
     line.Set("systemsMs", perSystem);
     line.Set("allocationsPerFrame", frames > 0 ? static_cast<double>(allocated) / frames : 0.0);
+    line.Set("allocatingFrames", allocatingFrames);
     line.Set("peakRssMb", static_cast<double>(usage.ru_maxrss) / 1024.0);
     if (!drawMs.empty()) {
         double drawSum = 0;
@@ -664,6 +675,11 @@ void PlayRunner::Stats()
     }
     std::printf("%s\n", line.ToJson(0).c_str());
     std::fflush(stdout);
+    ClearStats();
+}
+
+void PlayRunner::ClearStats()
+{
     stepMs.clear();
     systems.clear();
     drawMs.clear();

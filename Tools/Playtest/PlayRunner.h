@@ -49,7 +49,9 @@ private:
     bool AvoidedByMonkey(std::uint64_t element) const;
     void Shot(const std::string& file);
     void Hash();
-    void Stats();
+    /// Prints the line on the frames since the last one (unless not print), then starts afresh.
+    void Stats(bool print);
+    void ClearStats();
 
     Engine::Application& application;
     Engine::SimulatedClock& clock;

@@ -69,6 +69,7 @@ struct CanvasFixture : testing::Test {
     {
         world.RemoveSubsystem(system);
         system.CancelPointers();
+        system.SetDrawing(true);
     }
 
     /// An element under parent with the given anchors, size and position.
@@ -315,6 +316,32 @@ TEST_F(CanvasFixture, PresentDrawsInAFewBatchesWithGroupAlpha)
     root->SetActive(false);
     world.RunFrame();
     EXPECT_TRUE(system.DrawLists().empty());
+}
+
+TEST_F(CanvasFixture, UndrawnFramesBuildNoDrawListsButButtonsKeepTheirLook)
+{
+    Ref<RectTransform> panel = Element("Panel", {200, 300}, {400, 300});
+    Ref<Image> image = panel->Object().AddComponent<Image>();
+    Ref<Button> button = panel->Object().AddComponent<Button>();
+    clock.Advance(1 / 60.0);
+    world.RunFrame();
+    ASSERT_EQ(system.DrawLists().size(), 1u);
+    EXPECT_FALSE(canvas->DrawList().Vertices().empty());
+
+    // Without drawing the list is left empty, yet a button made inert still shows it at once.
+    system.SetDrawing(false);
+    button->interactable = false;
+    clock.Advance(1 / 60.0);
+    world.RunFrame();
+    EXPECT_TRUE(system.DrawLists().empty());
+    EXPECT_TRUE(canvas->DrawList().Vertices().empty());
+    EXPECT_EQ(image->stateTint, button->disabledColour);
+
+    system.SetDrawing(true);
+    clock.Advance(1 / 60.0);
+    world.RunFrame();
+    ASSERT_EQ(system.DrawLists().size(), 1u);
+    EXPECT_FALSE(canvas->DrawList().Vertices().empty());
 }
 
 TEST_F(CanvasFixture, TextFieldTakesTypingUntilEditEnds)
