@@ -97,16 +97,17 @@ Coat Coat::WornBy(const GenderLook& look) const
         c = Color(Engine::Clamp01(r), Engine::Clamp01(g), Engine::Clamp01(b), 1);
         return look.light >= 0 ? Mix(c, Color(1, 1, 1), look.light) : Scaled(c, 1 + look.light);
     };
-    auto contrast = [&](Color mark, Color against) {
-        return Color(Engine::Clamp01(against.r + (mark.r - against.r) * look.marks),
-            Engine::Clamp01(against.g + (mark.g - against.g) * look.marks),
-            Engine::Clamp01(against.b + (mark.b - against.b) * look.marks), 1);
+    auto contrast = [&](Color mark, Color against, float marks) {
+        return Color(Engine::Clamp01(against.r + (mark.r - against.r) * marks),
+            Engine::Clamp01(against.g + (mark.g - against.g) * marks),
+            Engine::Clamp01(against.b + (mark.b - against.b) * marks), 1);
     };
     Coat worn = *this;
     worn.base = tone(base);
     worn.belly = tone(belly);
-    worn.mark = contrast(tone(mark), worn.base);
-    worn.points = contrast(tone(points), worn.base);
+    worn.mark = contrast(tone(mark), worn.base, look.marks);
+    // Points make the breed (a Siamese without dark points is no Siamese): they change far less.
+    worn.points = contrast(tone(points), worn.base, 1 + (look.marks - 1) * 0.35f);
     for (auto& [shape, colour] : worn.paint)
         colour = tone(colour);
     return worn;
