@@ -90,7 +90,14 @@ void Baker::PlanCreature(const fs::path& file, std::vector<BakeJob>& jobs) const
                      const auto stand = std::find_if(
                          clips.begin(), clips.end(), [](const Clip& clip) { return clip.name == "Stand"; });
                      const Pose pose = stand != clips.end() ? stand->frames.front() : model.skeleton.RestPose();
-                     WriteFile(sheet, ContactSheet::Views(model, pose, sheetCell).EncodePng());
+                     std::vector<Image> rows {ContactSheet::Views(model, pose, sheetCell)};
+                     if (model.femaleTexture.width > 0) {
+                         // The female below the male, so the two can be told apart at a glance.
+                         Model female = model;
+                         female.texture = model.femaleTexture;
+                         rows.push_back(ContactSheet::Views(female, pose, sheetCell));
+                     }
+                     WriteFile(sheet, ContactSheet::Stack(rows).EncodePng());
                  }});
         }
         if (!recipe->animated)

@@ -90,6 +90,29 @@ float Line(float distance, float halfWidth) { return 1 - Smooth(halfWidth * 0.5f
 
 } // namespace
 
+Coat Coat::WornBy(const GenderLook& look) const
+{
+    auto tone = [&](Color c) {
+        const float r = c.r + look.warmth, g = c.g + look.warmth * 0.35f, b = c.b - look.warmth;
+        c = Color(Engine::Clamp01(r), Engine::Clamp01(g), Engine::Clamp01(b), 1);
+        return look.light >= 0 ? Mix(c, Color(1, 1, 1), look.light) : Scaled(c, 1 + look.light);
+    };
+    auto contrast = [&](Color mark, Color against, float marks) {
+        return Color(Engine::Clamp01(against.r + (mark.r - against.r) * marks),
+            Engine::Clamp01(against.g + (mark.g - against.g) * marks),
+            Engine::Clamp01(against.b + (mark.b - against.b) * marks), 1);
+    };
+    Coat worn = *this;
+    worn.base = tone(base);
+    worn.belly = tone(belly);
+    worn.mark = contrast(tone(mark), worn.base, look.marks);
+    // Points make the breed (a Siamese without dark points is no Siamese): they change far less.
+    worn.points = contrast(tone(points), worn.base, 1 + (look.marks - 1) * 0.35f);
+    for (auto& [shape, colour] : worn.paint)
+        colour = tone(colour);
+    return worn;
+}
+
 bool Coat::HasWhite(const std::string& which) const
 {
     return std::find(whites.begin(), whites.end(), which) != whites.end();
@@ -266,9 +289,8 @@ Color Coat::BodyColour(const CoatPoint& point) const
     c = Mix(c, mark, PatternAmount(point) * (1 - point.painted));
     c = Mix(c, points, PointAmount(point));
     c = Mix(c, white, WhiteAmount(point));
-    // The inside of the ear faces forward and sits within its rim.
-    const float inner = point.regions.ear * Smooth(0.15f, 0.45f, point.normal.z)
-        * Smooth(0.12f, 0.2f, p.y - 3.25f - std::fabs(std::fabs(p.x) - 0.62f) * 0.5f);
+    // The inside of the ear faces forward and sits within a rim of fur; the back is all fur.
+    const float inner = point.regions.ear * Smooth(0.3f, 0.6f, point.normal.z) * point.earInside;
     c = Mix(c, innerEar, inner);
     return Mix(c, line, FaceLines(point));
 }

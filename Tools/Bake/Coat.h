@@ -36,6 +36,14 @@ struct CoatPoint {
     float tailLength = 0; ///< Distance along the tail from its root, for rings.
     Engine::Color paint;  ///< The colour of the painted shapes nearby, when `painted` is above zero.
     float painted = 0;    ///< How much of the texel belongs to shapes the coat paints.
+    float earInside = 0;  ///< How far within an ear's outline, away from its rim: 0 on the rim and off the ear.
+};
+
+/// How one sex wears a coat: lighter or deeper, warmer or cooler, with softer or bolder markings.
+struct GenderLook {
+    float light = 0;  ///< Toward white above zero, toward black below, as a fraction.
+    float warmth = 0; ///< Added to red and taken from blue.
+    float marks = 1;  ///< The markings' contrast against the coat; below 1 softer, above bolder.
 };
 
 /// One coat: a recipe row. Colours are sRGB.
@@ -68,6 +76,10 @@ struct Coat {
     std::vector<std::string> builds; ///< Shape changes of the breed, by name.
     Engine::Color maleShade {1, 1, 1, 1};
     Engine::Color femaleShade {1, 1, 1, 1};
+    bool gendered = false;    ///< The model has a male and a female material.
+    bool genderLooks = false; ///< Each sex has a texture of its own, painted in its look.
+    GenderLook male;
+    GenderLook female;
     std::map<std::string, Engine::Color> paint; ///< Shapes painted a colour of their own, by name.
     float glow = 0;                             ///< How brightly the eyes shine in the dark; 0 not at all.
     float shine = 0;                            ///< How brightly the whole surface gives light.
@@ -78,6 +90,9 @@ struct Coat {
     /// The light one texel gives, black for most of them.
     Engine::Color Emission(const CoatPoint& point) const;
     bool Emits() const { return glow > 0 || shine > 0; }
+    /// This coat as one sex wears it: fur tones shifted, markings softened or deepened; eyes,
+    /// nose and ears stay as they are.
+    Coat WornBy(const GenderLook& look) const;
 
 private:
     Engine::Color BodyColour(const CoatPoint& point) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace Bake {
@@ -17,6 +18,13 @@ namespace {
 constexpr float weightFalloff = 0.07f;
 /// Width of the soft edge between a painted shape and its neighbours, in model units.
 constexpr float paintFalloff = 0.03f;
+
+/// 0 at or below `from`, 1 at or beyond `to`, eased between; `to` may lie below `from`.
+float Ease(float from, float to, float v)
+{
+    const float t = Engine::Clamp01((v - from) / (to - from));
+    return t * t * (3 - 2 * t);
+}
 
 struct Segment {
     const Shape* shape;
@@ -33,6 +41,28 @@ struct Body {
     std::vector<int> regionOfJoint; ///< 0 body, 1 head, 2 ear, 3 front leg, 4 hind leg, 5 tail.
     std::vector<bool> headJoint;
     const Shape* tail = nullptr;
+    std::vector<const Shape*> ears;
+
+    /// How far a point lies within an ear's outline seen from the front: 1 well inside, falling to
+    /// 0 over the outer half of the ear's width and near its base and tip.
+    float EarInside(Vector3 p) const
+    {
+        float best = 0;
+        for (const Shape* ear : ears) {
+            const Vector3 a = ear->points.front(), b = ear->points.back();
+            const Vector2 axis(b.x - a.x, b.y - a.y), to(p.x - a.x, p.y - a.y);
+            const float length = axis.Magnitude();
+            if (length < 1e-4f)
+                continue;
+            const float t = Engine::Clamp01((to.x * axis.x + to.y * axis.y) / (length * length));
+            const float radius = (ear->radii.front() + (ear->radii.back() - ear->radii.front()) * t) * ear->squash.x;
+            const float across = std::fabs(to.x * axis.y - to.y * axis.x) / length;
+            const float inside = (1 - Ease(0.42f, 0.62f, across / std::max(radius, 1e-3f))) * Ease(0.02f, 0.16f, t)
+                * (1 - Ease(0.72f, 0.88f, t));
+            best = std::max(best, inside);
+        }
+        return best;
+    }
 
     /// A skin shape with a sphere around it in its own squashed space, to skip it where it
     /// cannot change the field.
@@ -190,6 +220,8 @@ Body MakeBody(const CreatureRecipe& recipe, const Coat& coat)
     for (const Shape& shape : body.shapes) {
         if (shape.name == recipe.tailShape)
             body.tail = &shape;
+        if (shape.mesh == "skin" && shape.name.starts_with("ear"))
+            body.ears.push_back(&shape);
         if (shape.mesh != "skin")
             continue;
         for (int s = 0; s < shape.Segments(); ++s) {
@@ -246,9 +278,88 @@ struct Triangle {
     std::array<Vector3, 3> normal;
     std::array<Regions, 3> regions; ///< Per corner; smooth enough to interpolate across a triangle.
     std::array<float, 3> tailLength {};
+    std::array<uint32_t, 3> corner {}; ///< Which surface vertex each corner is, unique over the model.
     CoatPoint::Part part = CoatPoint::Part::Body;
     const Shape* eye = nullptr;
+
+    /// Turns the corners round, keeping the winding.
+    void Rotate()
+    {
+        std::rotate(position.begin(), position.begin() + 1, position.end());
+        std::rotate(normal.begin(), normal.begin() + 1, normal.end());
+        std::rotate(regions.begin(), regions.begin() + 1, regions.end());
+        std::rotate(tailLength.begin(), tailLength.begin() + 1, tailLength.end());
+        std::rotate(corner.begin(), corner.begin() + 1, corner.end());
+    }
 };
+
+/// A square of the texture atlas holding two triangles, one in each half. Where the two meet
+/// along an edge of the surface, they meet along the cell's diagonal too: its two corners are one
+/// pair of vertices for both, and the coat runs on across the edge without a gap.
+struct Cell {
+    int first = -1;  ///< In the lower half; corners 1 and 2 lie on the diagonal.
+    int second = -1; ///< In the upper half, or none.
+    bool shared = false;
+};
+
+/// Pairs each triangle with a neighbour across an edge, the nearest in the triangles' order,
+/// so that cells next to each other still hold neighbouring bits of the surface.
+std::vector<Cell> PairTriangles(std::vector<Triangle>& triangles)
+{
+    std::map<std::pair<uint32_t, uint32_t>, std::vector<int>> edges;
+    auto key = [](uint32_t a, uint32_t b) { return std::make_pair(std::min(a, b), std::max(a, b)); };
+    for (size_t t = 0; t < triangles.size(); ++t)
+        for (size_t k = 0; k < 3; ++k)
+            edges[key(triangles[t].corner[k], triangles[t].corner[(k + 1) % 3])].push_back(static_cast<int>(t));
+    std::vector<char> used(triangles.size(), 0);
+    std::vector<Cell> cells;
+    int single = -1;
+    for (size_t t = 0; t < triangles.size(); ++t) {
+        if (used[t])
+            continue;
+        used[t] = 1;
+        Triangle& a = triangles[t];
+        int partner = -1;
+        for (size_t k = 0; k < 3; ++k)
+            for (const int u : edges[key(a.corner[k], a.corner[(k + 1) % 3])]) {
+                const Triangle& b = triangles[static_cast<size_t>(u)];
+                // Only a neighbour of the same winding meets this one the other way round.
+                bool opposite = false;
+                for (size_t j = 0; j < 3; ++j)
+                    opposite
+                        = opposite || (b.corner[j] == a.corner[(k + 1) % 3] && b.corner[(j + 1) % 3] == a.corner[k]);
+                if (!used[static_cast<size_t>(u)] && opposite && (partner < 0 || u < partner))
+                    partner = u;
+            }
+        if (partner < 0) {
+            if (single < 0) {
+                single = static_cast<int>(t);
+            } else {
+                cells.push_back({single, static_cast<int>(t), false});
+                single = -1;
+            }
+            continue;
+        }
+        used[static_cast<size_t>(partner)] = 1;
+        Triangle& b = triangles[static_cast<size_t>(partner)];
+        // The apex of each is the corner off the shared edge: the first's goes first, and the
+        // second's too, which puts the edge's ends in the order the diagonal wants.
+        auto off = [](const Triangle& t, const Triangle& other) {
+            for (size_t k = 0; k < 3; ++k)
+                if (std::find(other.corner.begin(), other.corner.end(), t.corner[k]) == other.corner.end())
+                    return k;
+            return size_t {0};
+        };
+        for (size_t turns = off(a, b); turns > 0; --turns)
+            a.Rotate();
+        for (size_t turns = off(b, a); turns > 0; --turns)
+            b.Rotate();
+        cells.push_back({static_cast<int>(t), partner, true});
+    }
+    if (single >= 0)
+        cells.push_back({single, -1, false});
+    return cells;
+}
 
 /// An eye's frame: looking ahead and a little outward, like a cat's.
 void EyeFrame(const Shape& eye, Vector3& right, Vector3& up, Vector3& forward)
@@ -304,50 +415,52 @@ Regions RegionsAt(const Body& body, Vector3 p)
 
 /// Gives each triangle half of a square cell and paints the coat into it, margin included, so
 /// filtering never reaches a neighbour's colours at the first mip levels.
-Image PaintAtlas(const Coat& coat, const Body& body, const std::vector<Triangle>& triangles, int size,
-    std::vector<std::array<Vector2, 3>>& uvs, Image& emissive)
+Image PaintAtlas(const Coat& coat, const Body& body, const std::vector<Triangle>& triangles,
+    const std::vector<Cell>& cells, int size, std::vector<std::array<Vector2, 3>>& uvs, Image& emissive)
 {
-    const int cells = static_cast<int>((triangles.size() + 1) / 2);
-    const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(cells))));
+    const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(cells.size()))));
     const int cell = size / perRow;
     if (cell < 8)
         throw std::runtime_error("texture too small for the triangle count");
     const float margin = 1.5f, gap = 2.0f;
-    const float leg = static_cast<float>(cell) - 2 * margin - gap;
+    const float fc = static_cast<float>(cell);
     Image image(size, size, coat.base);
     emissive = coat.Emits() ? Image(size, size) : Image();
     uvs.resize(triangles.size());
-    for (size_t t = 0; t < triangles.size(); ++t) {
-        const int c = static_cast<int>(t / 2);
-        const float x0 = static_cast<float>((c % perRow) * cell), y0 = static_cast<float>((c / perRow) * cell);
-        const float fc = static_cast<float>(cell);
-        const std::array<Vector2, 3> corners = t % 2 == 0
-            ? std::array<Vector2, 3> {Vector2(margin, margin), Vector2(margin + leg, margin),
-                Vector2(margin, margin + leg)}
-            : std::array<Vector2, 3> {Vector2(fc - margin, fc - margin), Vector2(fc - margin - leg, fc - margin),
-                Vector2(fc - margin, fc - margin - leg)};
-        for (size_t k = 0; k < 3; ++k)
-            uvs[t][k] = Vector2(
-                (x0 + corners[k].x) / static_cast<float>(size), (y0 + corners[k].y) / static_cast<float>(size));
-    }
-    for (int c = 0; c < cells; ++c) {
-        const int x0 = (c % perRow) * cell, y0 = (c / perRow) * cell;
+    for (size_t c = 0; c < cells.size(); ++c) {
+        const float x0 = static_cast<float>((static_cast<int>(c) % perRow) * cell);
+        const float y0 = static_cast<float>((static_cast<int>(c) / perRow) * cell);
+        // Two triangles that share their diagonal need no gap between them.
+        const float leg = fc - 2 * margin - (cells[c].shared ? 0 : gap);
+        const std::array<Vector2, 3> lower {
+            Vector2(margin, margin), Vector2(margin + leg, margin), Vector2(margin, margin + leg)};
+        const std::array<Vector2, 3> upper {Vector2(fc - margin, fc - margin), Vector2(fc - margin - leg, fc - margin),
+            Vector2(fc - margin, fc - margin - leg)};
+        for (const auto& [t, corners] : {std::pair {cells[c].first, lower}, std::pair {cells[c].second, upper}}) {
+            if (t < 0)
+                continue;
+            for (size_t k = 0; k < 3; ++k)
+                uvs[static_cast<size_t>(t)][k] = Vector2(
+                    (x0 + corners[k].x) / static_cast<float>(size), (y0 + corners[k].y) / static_cast<float>(size));
+        }
         for (int y = 0; y < cell; ++y)
             for (int x = 0; x < cell; ++x) {
                 const float u = static_cast<float>(x) + 0.5f, v = static_cast<float>(y) + 0.5f;
-                const bool lower = u + v < static_cast<float>(cell);
-                const size_t t = static_cast<size_t>(c) * 2 + (lower ? 0 : 1);
-                if (t >= triangles.size())
+                const bool isLower = u + v < fc;
+                const int t = isLower ? cells[c].first : cells[c].second;
+                if (t < 0)
                     continue;
-                const float fc = static_cast<float>(cell);
-                const float l1 = lower ? (u - margin) / leg : (fc - margin - u) / leg;
-                const float l2 = lower ? (v - margin) / leg : (fc - margin - v) / leg;
-                CoatPoint point = PointOf(triangles[t], l1, l2);
-                if (point.part == CoatPoint::Part::Body)
+                const float l1 = isLower ? (u - margin) / leg : (fc - margin - u) / leg;
+                const float l2 = isLower ? (v - margin) / leg : (fc - margin - v) / leg;
+                CoatPoint point = PointOf(triangles[static_cast<size_t>(t)], l1, l2);
+                if (point.part == CoatPoint::Part::Body) {
                     body.Paint(coat, point.position, point.paint, point.painted);
-                image.Set(x0 + x, y0 + y, coat.Evaluate(point));
+                    point.earInside = body.EarInside(point.position);
+                }
+                const int px = static_cast<int>(x0) + x, py = static_cast<int>(y0) + y;
+                image.Set(px, py, coat.Evaluate(point));
                 if (emissive.width > 0)
-                    emissive.Set(x0 + x, y0 + y, coat.Emission(point));
+                    emissive.Set(px, py, coat.Emission(point));
             }
     }
     return image;
@@ -435,10 +548,12 @@ Model CreatureModel::Build(const CreatureRecipe& recipe, const Coat& coat, const
             t.normal[k] = skinNormals[skin.indices[i + k]];
             t.regions[k] = skinRegions[skin.indices[i + k]];
             t.tailLength[k] = body.TailLength(t.position[k]);
+            t.corner[k] = skin.indices[i + k];
         }
         triangles.push_back(t);
     }
     OrderBySpace(triangles, low, high);
+    auto corners = static_cast<uint32_t>(skin.positions.size());
     for (const Shape& shape : body.shapes) {
         if (shape.mesh == "skin")
             continue;
@@ -453,14 +568,23 @@ Model CreatureModel::Build(const CreatureRecipe& recipe, const Coat& coat, const
             for (size_t k = 0; k < 3; ++k) {
                 t.position[k] = part.positions[part.indices[i + k]];
                 t.normal[k] = SurfaceNets::Gradient(own, t.position[k], 0.01f).Normalized();
+                t.corner[k] = corners + part.indices[i + k];
             }
             triangles.push_back(t);
         }
+        corners += static_cast<uint32_t>(part.positions.size());
     }
+    const std::vector<Cell> cells = PairTriangles(triangles);
 
     std::vector<std::array<Vector2, 3>> uvs;
-    model.texture
-        = PaintAtlas(coat, body, triangles, age.texture > 0 ? age.texture : recipe.textureSize, uvs, model.emissive);
+    const int textureSize = age.texture > 0 ? age.texture : recipe.textureSize;
+    if (coat.genderLooks) {
+        Image none;
+        model.texture = PaintAtlas(coat.WornBy(coat.male), body, triangles, cells, textureSize, uvs, model.emissive);
+        model.femaleTexture = PaintAtlas(coat.WornBy(coat.female), body, triangles, cells, textureSize, uvs, none);
+    } else {
+        model.texture = PaintAtlas(coat, body, triangles, cells, textureSize, uvs, model.emissive);
+    }
     model.triangles = static_cast<int>(triangles.size());
 
     const int headJoint = recipe.skeleton.Find(recipe.headBones[0]);
@@ -471,24 +595,36 @@ Model CreatureModel::Build(const CreatureRecipe& recipe, const Coat& coat, const
             w += body.headJoint[v.joints[k]] ? v.weights[k] : 0;
         return w;
     };
-    for (size_t t = 0; t < triangles.size(); ++t)
-        for (size_t k = 0; k < 3; ++k) {
-            ModelVertex v;
-            const Vector3 p = triangles[t].position[k];
-            if (triangles[t].part == CoatPoint::Part::Body) {
-                body.Weights(p, v.joints, v.weights);
-            } else {
-                const int own = recipe.skeleton.Find(triangles[t].eye->BoneOfSegment(0));
-                if (own < 0)
-                    throw std::runtime_error("shape " + triangles[t].eye->name + " names an unknown bone");
-                v.joints = {static_cast<uint8_t>(own), 0, 0, 0};
-                v.weights = {1, 0, 0, 0};
-            }
-            v.position = age.Map(p, headWeight(v), pivot);
-            v.normal = MapNormal(age, p, triangles[t].normal[k]);
-            v.uv = uvs[t][k];
-            model.vertices.push_back(v);
+    auto vertex = [&](size_t t, size_t k) {
+        ModelVertex v;
+        const Vector3 p = triangles[t].position[k];
+        if (triangles[t].part == CoatPoint::Part::Body) {
+            body.Weights(p, v.joints, v.weights);
+        } else {
+            const int own = recipe.skeleton.Find(triangles[t].eye->BoneOfSegment(0));
+            if (own < 0)
+                throw std::runtime_error("shape " + triangles[t].eye->name + " names an unknown bone");
+            v.joints = {static_cast<uint8_t>(own), 0, 0, 0};
+            v.weights = {1, 0, 0, 0};
         }
+        v.position = age.Map(p, headWeight(v), pivot);
+        v.normal = MapNormal(age, p, triangles[t].normal[k]);
+        v.uv = uvs[t][k];
+        model.vertices.push_back(v);
+        return static_cast<uint32_t>(model.vertices.size() - 1);
+    };
+    for (const Cell& cell : cells) {
+        const auto first = static_cast<size_t>(cell.first);
+        const uint32_t a = vertex(first, 0), b = vertex(first, 1), c = vertex(first, 2);
+        model.indices.insert(model.indices.end(), {a, b, c});
+        if (cell.second < 0)
+            continue;
+        const auto second = static_cast<size_t>(cell.second);
+        if (cell.shared)
+            model.indices.insert(model.indices.end(), {vertex(second, 0), c, b});
+        else
+            model.indices.insert(model.indices.end(), {vertex(second, 0), vertex(second, 1), vertex(second, 2)});
+    }
     model.body = skin;
     for (size_t i = 0; i < skin.positions.size(); ++i) {
         ModelVertex v;

@@ -25,11 +25,13 @@ struct ModelVertex {
 struct Model {
     std::string name;
     Skeleton skeleton;
-    std::vector<ModelVertex> vertices; ///< Three per triangle: every triangle has its own texture cell.
+    std::vector<ModelVertex> vertices; ///< Shared by the two triangles of a texture cell where they meet.
+    std::vector<uint32_t> indices;     ///< Three per triangle, into `vertices`.
     TriangleMesh body;                 ///< The welded skin surface, for checks.
     int triangles = 0;                 ///< All triangles, eyes and nose included.
-    Image texture;
-    Image emissive; ///< The light the surface gives (glowing eyes); empty when it gives none.
+    Image texture;                     ///< The male's, where the sexes look apart.
+    Image femaleTexture;               ///< The female's, on the same places; empty where the sexes look alike.
+    Image emissive;                    ///< The light the surface gives (glowing eyes); empty when it gives none.
     Coat coat;
 };
 

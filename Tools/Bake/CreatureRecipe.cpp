@@ -312,6 +312,17 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     const RecipeNode coats = root["coats"];
     defaults.maleShade = ReadShade(coats, "male");
     defaults.femaleShade = ReadShade(coats, "female");
+    defaults.gendered = coats.Has("male") || coats.Has("female") || coats.Has("genders");
+    if (coats.Has("genders")) {
+        defaults.genderLooks = true;
+        const RecipeNode genders = coats["genders"];
+        for (const auto& [key, look] : {std::pair {"male", &defaults.male}, std::pair {"female", &defaults.female}}) {
+            const RecipeNode node = genders[key];
+            *look = {node.Number("light", 0), node.Number("warmth", 0), node.Number("marks", 1)};
+            if (!(look->light > -1 && look->light < 1 && look->marks >= 0))
+                node.Fail("light lies between -1 and 1, and marks are not below 0");
+        }
+    }
     if (coats.Has("paint"))
         ReadPaint(coats["paint"], defaults.paint);
     const RecipeNode rows = coats["rows"];

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -106,24 +109,37 @@ public:
 
 void WriteMesh(Document& doc, const Model& model, const std::vector<const Model*>& coats)
 {
-    std::vector<float> positions, normals, uvs, weights;
+    std::vector<float> positions, normals;
+    // Texture places and weights are stored as 16-bit fractions: a hundredth of a texel, and far
+    // finer than any bend can show, at half the size.
+    std::vector<uint16_t> uvs, weights;
     std::vector<uint8_t> joints;
+    auto fraction = [](float v) { return static_cast<uint16_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
     for (const ModelVertex& v : model.vertices) {
         const Vector3 p = Mirror(v.position), n = Mirror(v.normal);
         positions.insert(positions.end(), {p.x, p.y, p.z});
         normals.insert(normals.end(), {n.x, n.y, n.z});
-        uvs.insert(uvs.end(), {v.uv.x, v.uv.y});
+        uvs.insert(uvs.end(), {fraction(v.uv.x), fraction(v.uv.y)});
         joints.insert(joints.end(), v.joints.begin(), v.joints.end());
-        weights.insert(weights.end(), v.weights.begin(), v.weights.end());
+        std::array<uint16_t, 4> w {};
+        int sum = 0;
+        for (size_t k = 0; k < 4; ++k)
+            sum += w[k] = fraction(v.weights[k]);
+        // Rounding must not break the sum of one: the largest weight takes up the difference.
+        const auto largest = static_cast<size_t>(std::max_element(w.begin(), w.end()) - w.begin());
+        w[largest] = static_cast<uint16_t>(w[largest] + 65535 - sum);
+        weights.insert(weights.end(), w.begin(), w.end());
     }
     std::vector<uint32_t> indices;
-    for (uint32_t i = 0; i + 2 < model.vertices.size(); i += 3)
-        indices.insert(indices.end(), {i, i + 2, i + 1}); // mirroring turns the winding round
+    for (size_t i = 0; i + 2 < model.indices.size(); i += 3) // mirroring turns the winding round
+        indices.insert(indices.end(), {model.indices[i], model.indices[i + 2], model.indices[i + 1]});
+    const int uvAccessor = doc.Accessor(uvs, 2, unsignedShort, "VEC2", 34962);
+    doc.gltf["accessors"][static_cast<size_t>(uvAccessor)]["normalized"] = true;
+    const int weightAccessor = doc.Accessor(weights, 4, unsignedShort, "VEC4", 34962);
+    doc.gltf["accessors"][static_cast<size_t>(weightAccessor)]["normalized"] = true;
     json attributes = {{"POSITION", doc.Accessor(positions, 3, floatType, "VEC3", 34962, true)},
-        {"NORMAL", doc.Accessor(normals, 3, floatType, "VEC3", 34962)},
-        {"TEXCOORD_0", doc.Accessor(uvs, 2, floatType, "VEC2", 34962)},
-        {"JOINTS_0", doc.Accessor(joints, 4, unsignedByte, "VEC4", 34962)},
-        {"WEIGHTS_0", doc.Accessor(weights, 4, floatType, "VEC4", 34962)}};
+        {"NORMAL", doc.Accessor(normals, 3, floatType, "VEC3", 34962)}, {"TEXCOORD_0", uvAccessor},
+        {"JOINTS_0", doc.Accessor(joints, 4, unsignedByte, "VEC4", 34962)}, {"WEIGHTS_0", weightAccessor}};
     int indexAccessor;
     if (model.vertices.size() < 65536) {
         std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
@@ -150,8 +166,8 @@ void WriteMesh(Document& doc, const Model& model, const std::vector<const Model*
     };
     doc.gltf["samplers"]
         = json::array({{{"magFilter", 9729}, {"minFilter", 9987}, {"wrapS", 33071}, {"wrapT", 33071}}});
-    auto material = [&](const std::string& name, Engine::Color shade, const Model& coat) {
-        const int base = image(coat.texture);
+    auto material = [&](const std::string& name, Engine::Color shade, const Model& coat, const Image& picture) {
+        const int base = image(picture);
         const int light = coat.emissive.width > 0 ? image(coat.emissive) : -1;
         json m = {{"name", name},
             {"pbrMetallicRoughness",
@@ -164,12 +180,18 @@ void WriteMesh(Document& doc, const Model& model, const std::vector<const Model*
         return m;
     };
     doc.gltf["materials"] = json::array();
-    if (coats.empty()) {
-        doc.gltf["materials"].push_back(material("Male", model.coat.maleShade, model));
-        doc.gltf["materials"].push_back(material("Female", model.coat.femaleShade, model));
+    const Engine::Color plain {1, 1, 1, 1};
+    if (coats.empty() && model.femaleTexture.width > 0) {
+        doc.gltf["materials"].push_back(material("Male", plain, model, model.texture));
+        doc.gltf["materials"].push_back(material("Female", plain, model, model.femaleTexture));
+    } else if (coats.empty() && model.coat.gendered) {
+        doc.gltf["materials"].push_back(material("Male", model.coat.maleShade, model, model.texture));
+        doc.gltf["materials"].push_back(material("Female", model.coat.femaleShade, model, model.texture));
+    } else if (coats.empty()) {
+        doc.gltf["materials"].push_back(material(model.coat.name, plain, model, model.texture));
     }
     for (const Model* coat : coats)
-        doc.gltf["materials"].push_back(material(coat->coat.name, {1, 1, 1, 1}, *coat));
+        doc.gltf["materials"].push_back(material(coat->coat.name, plain, *coat, coat->texture));
 }
 
 void WriteSkeleton(Document& doc, const Model& model)

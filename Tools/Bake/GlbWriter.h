@@ -10,7 +10,8 @@
 namespace Bake {
 
 /// Writes a model, its skin, its materials and its clips as one binary glTF 2.0 file. The materials
-/// are the coat's two shades, or, given the model in several coats of one shape, one per coat.
+/// are the male's and the female's for a gendered coat, or, given the model in several coats of one
+/// shape, one per coat; else the one coat's.
 ///
 /// glTF is right-handed and the engine left-handed, both with y up. The file holds the model with
 /// z negated (positions, normals, joint offsets, translations; a rotation (x, y, z, w) becomes

@@ -4,6 +4,29 @@
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
+#include <zlib.h>
+
+#include <cstdlib>
+
+namespace {
+
+/// The writer's own deflate is quick but loose; pictures are baked once and shipped, so they are
+/// packed as tightly as the standard deflate allows.
+unsigned char* Deflate(unsigned char* data, int length, int* outLength, int /*quality*/)
+{
+    uLongf size = compressBound(static_cast<uLong>(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));
+    if (!out || compress2(out, &size, data, static_cast<uLong>(length), Z_BEST_COMPRESSION) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outLength = static_cast<int>(size);
+    return out;
+}
+
+} // namespace
+
+#define STBIW_ZLIB_COMPRESS Deflate
 #include <stb_image_write.h>
 
 #include <algorithm>

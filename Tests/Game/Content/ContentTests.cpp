@@ -67,6 +67,25 @@ struct HeadlessGame {
 
 } // namespace
 
+// What the game ships of the bake (everything but the contact sheets, which are for people to look at)
+// stays within the 60 MB budget.
+TEST(ShippedContent, BakedAssetsStayWithinTheSizeBudget)
+{
+    ASSERT_TRUE(std::filesystem::exists(assets / "Models")) << "nothing is baked";
+    std::uintmax_t total = 0, models = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::filesystem::path relative = std::filesystem::relative(entry.path(), assets);
+        if (*relative.begin() == "Sheets")
+            continue;
+        total += entry.file_size();
+        models += *relative.begin() == "Models" ? entry.file_size() : 0;
+    }
+    EXPECT_GT(models, 1'000'000u) << "the models are missing";
+    EXPECT_LT(total, 60'000'000u) << "shipped assets take " << total / 1'000'000.0 << " MB";
+}
+
 // Every scene and template the game ships loads without one content error: a syntax slip, an unknown
 // component or field, a wrong type or a dangling reference fails here, naming the file and the place.
 TEST(ShippedContent, EverySceneAndTemplateLoads)

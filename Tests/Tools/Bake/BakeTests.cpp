@@ -234,8 +234,15 @@ TEST(Glb, LoadsAsStandardGltfWithSkinClipsAndMirroredZ)
     for (const ModelVertex& v : model.vertices)
         front = std::max(front, v.position.z);
     EXPECT_NEAR(positions.minValues[2], -front, 1e-4f);
-    EXPECT_EQ(gltf.images.size(), 1u);
+    // The sexes wear the coat each in a texture of its own.
+    ASSERT_EQ(gltf.images.size(), 2u);
     EXPECT_EQ(gltf.images[0].width, Cat().textureSize);
+    EXPECT_NE(gltf.materials[0].pbrMetallicRoughness.baseColorTexture.index,
+        gltf.materials[1].pbrMetallicRoughness.baseColorTexture.index);
+    // Every vertex the file holds is used, and most are shared by two triangles.
+    const tinygltf::Accessor& indices = gltf.accessors[static_cast<size_t>(primitive.indices)];
+    EXPECT_EQ(indices.count, static_cast<size_t>(model.triangles) * 3);
+    EXPECT_LT(positions.count * 4, indices.count * 3) << "fewer than a quarter of the corners are shared";
 }
 
 TEST(Baker, BakesTheSameBytesAgainAndSkipsWhatIsUpToDate)

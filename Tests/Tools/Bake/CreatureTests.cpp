@@ -269,8 +269,10 @@ TEST(Creatures, EnemyCoatsAreMaterialsOfOneFileAndOnlyTheBossesEyesGlow)
         const tinygltf::Texture& texture = gltf.textures[static_cast<size_t>(material.emissiveTexture.index)];
         const tinygltf::Image& light = gltf.images[static_cast<size_t>(texture.source)];
         int bright = 0, glowingBody = 0;
-        for (size_t i = 0; i + 2 < models[0].vertices.size(); i += 3) {
-            const ModelVertex* v = &models[0].vertices[i];
+        const Model& model = models[0];
+        for (size_t i = 0; i + 2 < model.indices.size(); i += 3) {
+            const ModelVertex v[3] = {model.vertices[model.indices[i]], model.vertices[model.indices[i + 1]],
+                model.vertices[model.indices[i + 2]]};
             const Engine::Vector2 uv = (v[0].uv + v[1].uv + v[2].uv) / 3;
             const size_t x = static_cast<size_t>(uv.x * static_cast<float>(light.width));
             const size_t y = static_cast<size_t>(uv.y * static_cast<float>(light.height));
@@ -292,16 +294,15 @@ Engine::Color ColourNear(const Model& model, Vector3 point)
 {
     size_t best = 0;
     float distance = 1e9f;
-    for (size_t i = 0; i + 2 < model.vertices.size(); i += 3) {
-        const Vector3 c
-            = (model.vertices[i].position + model.vertices[i + 1].position + model.vertices[i + 2].position) / 3;
+    auto corner = [&](size_t i) -> const ModelVertex& { return model.vertices[model.indices[i]]; };
+    for (size_t i = 0; i + 2 < model.indices.size(); i += 3) {
+        const Vector3 c = (corner(i).position + corner(i + 1).position + corner(i + 2).position) / 3;
         if (Vector3::Distance(c, point) < distance) {
             distance = Vector3::Distance(c, point);
             best = i;
         }
     }
-    const Engine::Vector2 uv
-        = (model.vertices[best].uv + model.vertices[best + 1].uv + model.vertices[best + 2].uv) / 3;
+    const Engine::Vector2 uv = (corner(best).uv + corner(best + 1).uv + corner(best + 2).uv) / 3;
     return model.texture.Sample(uv.x, uv.y);
 }
 
@@ -326,7 +327,91 @@ TEST(Things, AreClosedStillModelsWithTheirOwnColours)
                 loader.LoadBinaryFromMemory(&gltf, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size())))
                 << name << ": " << error;
             EXPECT_TRUE(gltf.animations.empty()) << name;
+            // A thing has no sex: one material, named after its coat.
+            ASSERT_EQ(gltf.materials.size(), 1u) << name;
+            EXPECT_EQ(gltf.materials[0].name, coat.name) << name;
         }
+    }
+}
+
+/// Mean brightness of a texture.
+float Brightness(const Image& image)
+{
+    double sum = 0;
+    for (size_t i = 0; i < image.pixels.size(); i += 4)
+        sum += (image.pixels[i] + image.pixels[i + 1] + image.pixels[i + 2]) / (3 * 255.0);
+    return static_cast<float>(sum / static_cast<double>(image.pixels.size() / 4));
+}
+
+TEST(CatCoats, FemalesAreLighterAndWarmerWithSofterMarkingsThanMales)
+{
+    const CreatureRecipe cat = Read("Cat");
+    for (const char* name : {"Bengal", "Mainecoon", "Bombay"}) {
+        const auto coat
+            = std::find_if(cat.coats.begin(), cat.coats.end(), [&](const Coat& c) { return c.name == name; });
+        ASSERT_NE(coat, cat.coats.end());
+        const Model model = CreatureModel::Build(cat, *coat, cat.ages.back());
+        ASSERT_EQ(model.femaleTexture.width, model.texture.width) << name;
+        EXPECT_GT(Brightness(model.femaleTexture), Brightness(model.texture) + 0.04f) << name;
+        const Coat female = coat->WornBy(coat->female), male = coat->WornBy(coat->male);
+        auto contrast = [](const Coat& c) {
+            return std::fabs(c.mark.r - c.base.r) + std::fabs(c.mark.g - c.base.g) + std::fabs(c.mark.b - c.base.b);
+        };
+        if (coat->pattern != Coat::Pattern::Solid) {
+            EXPECT_LT(contrast(female), contrast(male) * 0.6f) << name << ": the female's markings should be softer";
+        }
+        EXPECT_GT(female.base.r - female.base.b, male.base.r - male.base.b) << name << ": the female should be warmer";
+        EXPECT_EQ(female.eyes, coat->eyes) << name;
+    }
+}
+
+TEST(CatCoats, EarsArePinkInsideAndFurOutside)
+{
+    const CreatureRecipe cat = Read("Cat");
+    for (const char* name : {"Bengal", "Pixibob", "Mainecoon", "Alien", "Simple"}) {
+        const auto coat
+            = std::find_if(cat.coats.begin(), cat.coats.end(), [&](const Coat& c) { return c.name == name; });
+        ASSERT_NE(coat, cat.coats.end());
+        const Model model = CreatureModel::Build(cat, *coat, cat.ages.front());
+        const Coat male = coat->WornBy(coat->male);
+        auto distance = [](Engine::Color a, Engine::Color b) {
+            return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+        };
+        const std::vector<Shape> shapes = cat.ShapesFor(*coat);
+        const Shape& ear = *std::find_if(shapes.begin(), shapes.end(), [](const Shape& e) { return e.name == "earR"; });
+        const Vector3 base = ear.points.front(), tip = ear.points.back();
+        // The face of the ear whose normal is nearest to straight ahead or straight back, along
+        // its middle third and well on the ear rather than where it joins the head.
+        auto face = [&](float facing, bool rim) {
+            float best = -1;
+            Engine::Color colour;
+            for (size_t i = 0; i + 2 < model.indices.size(); i += 3) {
+                const ModelVertex& a = model.vertices[model.indices[i]];
+                const ModelVertex& b = model.vertices[model.indices[i + 1]];
+                const ModelVertex& c = model.vertices[model.indices[i + 2]];
+                const Vector3 centre = (a.position + b.position + c.position) / 3;
+                const float along = Vector3::Dot(centre - base, tip - base) / (tip - base).SqrMagnitude();
+                if (std::fabs(ear.Distance(centre)) > 0.03f || along < 0.3f || along > 0.55f)
+                    continue;
+                // How far out toward the edge, as a fraction of the ear's half width there.
+                const Vector3 axis = base + (tip - base) * along;
+                const float radius = (ear.radii.front() + (ear.radii.back() - ear.radii.front()) * along);
+                const float out = std::hypot(centre.x - axis.x, centre.y - axis.y) / radius;
+                if (rim != (out > 0.75f))
+                    continue;
+                const float score = (a.normal + b.normal + c.normal).Normalized().z * facing;
+                if (score > best) {
+                    best = score;
+                    const Engine::Vector2 uv = (a.uv + b.uv + c.uv) / 3;
+                    colour = model.texture.Sample(uv.x, uv.y);
+                }
+            }
+            return colour;
+        };
+        const Engine::Color front = face(1, false), back = face(-1, false), rim = face(1, true);
+        EXPECT_LT(distance(front, coat->innerEar), distance(front, male.base)) << name << " ear front";
+        EXPECT_GT(distance(back, coat->innerEar), 0.25f) << name << " ear back should not be pink";
+        EXPECT_LT(distance(rim, male.base), distance(rim, coat->innerEar)) << name << " ear rim should be fur";
     }
 }
 
