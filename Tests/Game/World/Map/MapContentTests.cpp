@@ -28,6 +28,7 @@
 #include "Game/Gameplay/Spawners/Coin/CoinSpawnPoint.h"
 #include "Game/Gameplay/Spawners/Coin/CoinSpawner.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemyHabitatArea.h"
+#include "Game/Gameplay/Spawners/ItemSpawner/SpawnPoint.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Gameplay/Utilities/DigZone.h"
 #include "Game/Gameplay/Utilities/HabitatArea.h"
@@ -92,8 +93,8 @@ template<class T> std::vector<Ref<T>> All() { return Engine::FindObjectsOfType<T
 
 } // namespace
 
-// Every marker, clew, drink point, habitat, zone, digging spot and waypoint lies on or by the
-// navigation mesh, and the cat can walk there from where it starts.
+// Every marker, clew, drink point, habitat, zone, digging spot, waypoint and food point lies on or
+// by the navigation mesh, and the cat can walk there from where it starts.
 TEST(WorldMap, EveryPlaceIsOnOrByTheMeshAndReachableFromTheStart)
 {
     Map map;
@@ -129,10 +130,17 @@ TEST(WorldMap, EveryPlaceIsOnOrByTheMeshAndReachableFromTheStart)
     for (const auto& waypoint : All<PathWaypoint>())
         places.push_back({"waypoint " + waypoint->Object().Name(), waypoint->Transform().Position()});
     ASSERT_GT(places.size(), 100u);
+    // Food lies where the family can be sent to it: its reach test looks for the mesh within 2.
+    const std::size_t firstFood = places.size();
+    for (const auto& point : All<SpawnPoint>())
+        places.push_back({"food point " + point->Object().Name(), point->Transform().Position()});
+    ASSERT_GT(places.size(), firstFood);
 
-    for (const Place& place : places) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Place& place = places[i];
         Engine::NavMeshHit hit;
-        if (!Engine::NavMesh::SamplePosition(place.position, hit, nearMesh, Engine::NavMesh::AllAreas)) {
+        const float radius = i >= firstFood ? 2 : nearMesh;
+        if (!Engine::NavMesh::SamplePosition(place.position, hit, radius, Engine::NavMesh::AllAreas)) {
             ADD_FAILURE() << place.what << " at (" << place.position.x << ", " << place.position.y << ", "
                           << place.position.z << ") is not by the navigation mesh";
             continue;
