@@ -12,7 +12,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <memory>
 #include <span>
 #include <string>
 #include <unistd.h>
@@ -25,15 +24,17 @@ namespace {
 
 const std::string dataFolder = "/tmp/meadowpaw-save-fuzz-" + std::to_string(::getpid());
 
-std::unique_ptr<FullGame> game;
+// Never destroyed by the run's exit: the fuzzer leaves through exit(), after which the world's
+// closing save would reach libraries that have already shut down.
+FullGame* game = nullptr;
 
 /// A fresh game for the next input once the last one was applied, so that a later save is never
 /// refused only for being older than the one before.
 FullGame& Game()
 {
     if (!game || SaveManager::Instance()->IsDataLoaded()) {
-        game.reset();
-        game = std::make_unique<FullGame>(dataFolder);
+        delete game;
+        game = new FullGame(dataFolder);
     }
     return *game;
 }
@@ -88,7 +89,8 @@ int main(int argc, char** argv)
         const std::vector<std::uint8_t> bytes {std::istreambuf_iterator<char>(file), {}};
         applied += LoadAsLocalSave(bytes) ? 1 : 0;
     }
-    game.reset();
+    delete game;
+    game = nullptr;
     std::filesystem::remove_all(dataFolder);
     std::cout << inputs.size() << " saves read, " << applied << " applied\n";
     return 0;
