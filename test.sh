@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests, and runs them with CTest, each case
 # in its own process. Usage: test.sh [preset]   (release by default; ci and sanitize also serve)
-# The sanitize preset gives the software renderer two threads (CMakePresets.json): its dozens of
-# idle workers otherwise, still alive at exit, now and then crash the leak checker's tracer.
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=${1:-release}

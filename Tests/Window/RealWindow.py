@@ -105,10 +105,11 @@ def main():
         display = x11.XOpenDisplay(None)
 
         # A click takes effect once the page under it has appeared: press each control until the
-        # picture changes (a loaded machine may be slow to show them).
+        # picture differs from the one before the first press (a loaded machine may be slow to show
+        # the page, and the change may come between two presses).
         for point in (FEMALE_BUTTON, PLAY_BUTTON):
+            before = grab(display, window)
             for _ in range(20):
-                before = grab(display, window)
                 click(window, point)
                 time.sleep(1.5)
                 if difference(before, grab(display, window)) > 0.05:
