@@ -597,8 +597,11 @@ float FamilyMemberController::RemainingDistance() const
     const float remaining = navAgent->RemainingDistance();
     if (std::isfinite(remaining))
         return remaining;
-    // The agent cannot tell: the way along the corners of its path.
+    // The agent cannot tell: the way along the corners of its path, or, while it has no path at
+    // all (off the mesh) and no plan failed, the way to where it is sent as the crow flies.
     const std::vector<Engine::Vector3> corners = navAgent->PathCorners();
+    if (corners.size() < 2 && navAgent->PathStatus() != Engine::NavMeshPathStatus::PathInvalid)
+        return Engine::Vector3::Distance(navAgent->Transform().Position(), navAgent->PathEndPosition());
     float length = 0;
     for (std::size_t i = 1; i < corners.size(); ++i)
         length += Engine::Vector3::Distance(corners[i - 1], corners[i]);
