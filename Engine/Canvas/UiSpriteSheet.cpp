@@ -168,6 +168,12 @@ UiSpriteSheet::UiSpriteSheet()
     set(Id::Circle, painter.Paint(64, 64, {}, [](Vector2 p) {
         return Color::White().WithAlpha(Coverage(Vector2::Distance(p, {32, 32}) - 31));
     }));
+    // Stretched to the screen it is an oval: clear over the middle, about three quarters at the
+    // middle of each edge, full in the corners.
+    set(Id::Vignette, painter.Paint(128, 128, {}, [](Vector2 p) {
+        const Vector2 centred {(p.x - 64) / 64, (p.y - 64) / 64};
+        return Color::White().WithAlpha(EdgeStep(0.35f, 1.3f, centred.Magnitude()));
+    }));
 }
 
 } // namespace Engine

@@ -21,6 +21,7 @@ public:
         Pill,               ///< White capsule for slider tracks; sliced, tint it.
         Knob,               ///< White disc with a soft shadow, for slider handles.
         Circle,             ///< Plain white disc.
+        Vignette, ///< White at the edges and corners, clear in the middle; stretch it over the screen and tint it.
         Count
     };
 
