@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "Engine/Canvas/ImageGeometry.h"
+#include "Engine/Canvas/SpriteLibrary.h"
 #include "Engine/Canvas/UiSpriteSheet.h"
 
 using namespace Engine;
@@ -123,4 +125,53 @@ TEST(ImageGeometry, SlicedKeepsCornersAndTiledRepeats)
     BuildImageMesh(mesh, {0, 0, 35, 20}, &tile, fill, Color::White());
     EXPECT_EQ(mesh.indices.size(), 4u * 2 * 6); // 3.5 columns, 2 rows
     EXPECT_NEAR(Area(mesh), 700, 0.5f);
+}
+
+TEST(SpriteLibrary, SmallPicturesShareAPageWithTheInterfacesOwn)
+{
+    SpriteLibrary& library = SpriteLibrary::Instance();
+    // Two pictures of distinct colours, the first with a red left column.
+    std::vector<std::uint8_t> first(100 * 60 * 4, 200), second(120 * 120 * 4, 40);
+    for (int y = 0; y < 60; ++y) {
+        std::uint8_t* pixel = first.data() + static_cast<std::size_t>(y) * 100 * 4;
+        pixel[0] = 255, pixel[1] = 0, pixel[2] = 0, pixel[3] = 255;
+    }
+    const std::shared_ptr<Sprite> a = library.Pack(100, 60, first.data());
+    const std::shared_ptr<Sprite> b = library.Pack(120, 120, second.data());
+    const std::shared_ptr<const Sprite> panel = library.Find("Panel");
+    ASSERT_TRUE(a && b && panel);
+    EXPECT_EQ(a->texture, b->texture);
+    EXPECT_EQ(panel->texture, a->texture);
+    EXPECT_EQ(a->texture->Width(), SpriteLibrary::PageSize);
+    EXPECT_EQ(a->pixelSize, Vector2(100, 60));
+
+    // Nothing overlaps: the sheet's corner, a and b lie apart.
+    const auto pixels = [](const Rect& uv) {
+        const float size = SpriteLibrary::PageSize;
+        return Rect {uv.x * size, uv.y * size, uv.width * size, uv.height * size};
+    };
+    const Rect ra = pixels(a->uv), rb = pixels(b->uv), rp = pixels(panel->uv);
+    EXPECT_FLOAT_EQ(ra.width, 100);
+    EXPECT_FLOAT_EQ(rb.height, 120);
+    const auto apart = [](const Rect& p, const Rect& q) {
+        return p.x + p.width <= q.x || q.x + q.width <= p.x || p.y + p.height <= q.y || q.y + q.height <= p.y;
+    };
+    EXPECT_TRUE(apart(ra, rb));
+    EXPECT_TRUE(apart(ra, rp));
+    EXPECT_TRUE(apart(rb, rp));
+    EXPECT_LE(rp.x + rp.width, 512);
+    EXPECT_LE(rp.y + rp.height, 512);
+
+    // The picture is in the page, and its edge is repeated just outside it.
+    CanvasTexture& page = *a->texture;
+    const int x = static_cast<int>(ra.x), y = static_cast<int>(ra.y);
+    EXPECT_EQ(page.PixelAt(x, y)[0], 255);
+    EXPECT_EQ(page.PixelAt(x - 1, y)[0], 255);
+    EXPECT_EQ(page.PixelAt(x - 1, y)[1], 0);
+    EXPECT_EQ(page.PixelAt(x + 1, y)[0], 200);
+    EXPECT_EQ(page.PixelAt(x + 100, y + 60)[0], 200);
+
+    // A large picture does not go in a page.
+    std::vector<std::uint8_t> large(300 * 20 * 4, 0);
+    EXPECT_EQ(library.Pack(300, 20, large.data()), nullptr);
 }
