@@ -47,6 +47,8 @@ void CanvasDrawList::Clear()
     indices.clear();
     batches.clear();
     assembled = true;
+    built = false;
+    ++generation;
 }
 
 void CanvasDrawList::Append(const CanvasMesh& mesh, const Matrix4x4& toScreen, const CanvasDrawState& state, Color tint)

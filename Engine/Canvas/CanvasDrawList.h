@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Math/Color.h"
@@ -58,6 +60,32 @@ struct CanvasMesh {
     void AddTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c);
 };
 
+/// A digest of everything a canvas's picture is made from, gathered while it is walked, so that a
+/// frame in which nothing changed keeps the draw list it has.
+class DrawFingerprint {
+public:
+    void Add(const void* data, std::size_t size)
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            value = (value ^ bytes[i]) * 0x100000001b3ull;
+    }
+    template<class T> void Add(const T& item)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Add(&item, sizeof(T));
+    }
+    void Add(std::string_view text)
+    {
+        Add(text.size());
+        Add(text.data(), text.size());
+    }
+    std::uint64_t Value() const { return value; }
+
+private:
+    std::uint64_t value = 0xcbf29ce484222325ull;
+};
+
 /// A whole canvas ready for the renderer: one vertex and index list, cut into batches. A mesh
 /// joins an earlier batch of the same state when nothing drawn since then overlaps it, so the
 /// picture is the same as drawing in sibling order, while a canvas whose panels come from one
@@ -73,6 +101,18 @@ public:
     const std::vector<std::uint32_t>& Indices() const;
     const std::vector<CanvasBatch>& Batches() const;
 
+    /// Rises each time the list is filled anew, so that its vertices are uploaded only then.
+    std::uint64_t Generation() const { return generation; }
+    /// Marks a refill done; `from` is the digest of what it was made from.
+    void MarkBuilt(std::uint64_t from)
+    {
+        ++generation;
+        builtFrom = from;
+        built = true;
+    }
+    /// Whether the list holds the picture of exactly that digest.
+    bool BuiltFrom(std::uint64_t from) const { return built && builtFrom == from; }
+
 private:
     struct Group {
         CanvasDrawState state;
@@ -84,6 +124,9 @@ private:
 
     std::vector<CanvasVertex> vertices;
     std::vector<Group> groups;
+    std::uint64_t generation = 0;
+    std::uint64_t builtFrom = 0;
+    bool built = false; ///< Cleared with the list: an empty list is no picture of anything.
     mutable bool assembled = true;
     mutable std::vector<std::uint32_t> indices;
     mutable std::vector<CanvasBatch> batches;

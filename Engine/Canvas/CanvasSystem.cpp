@@ -108,6 +108,17 @@ void CanvasSystem::Remove(Canvas& canvas)
 {
     std::erase(canvases, &canvas);
     drawLists.clear();
+    drawnCanvases.clear();
+}
+
+int CanvasSystem::LastDraws() const
+{
+    int draws = 0;
+    for (const CanvasDrawList* list : drawLists) {
+        for (const CanvasBatch& batch : list->Batches())
+            draws += batch.indexCount > 0 ? 1 : 0;
+    }
+    return draws;
 }
 
 std::vector<Canvas*> CanvasSystem::Ordered() const
@@ -140,11 +151,13 @@ const TextLayout* CanvasSystem::Layout()
 void CanvasSystem::Present()
 {
     drawLists.clear();
+    drawnCanvases.clear();
     for (Canvas* canvas : Ordered()) {
         RebuildLayouts(canvas->Object());
         if (drawing) {
             Draw(*canvas);
             drawLists.push_back(&canvas->DrawList());
+            drawnCanvases.push_back(canvas);
         } else {
             canvas->MutableDrawList().Clear();
             Advance(canvas->Object(), Time::UnscaledDelta());
@@ -168,13 +181,37 @@ void CanvasSystem::Advance(const Object& object, float delta)
 void CanvasSystem::Draw(Canvas& canvas)
 {
     CanvasDrawList& list = canvas.MutableDrawList();
-    list.Clear();
     const float delta = Time::UnscaledDelta();
+    // First the controls move on and take their look, then what the picture is made from is
+    // gathered; a canvas in which none of it changed keeps its list as it is.
+    DrawFingerprint print;
+    print.Add(screenSize);
     VisitDrawOrder(canvas.Object(), {}, [&](const Object& object, const Walk& walk) {
         if (const Ref<ScrollView> scroll = object.GetComponent<ScrollView>(); scroll && scroll->Enabled())
             scroll->Advance(delta);
         if (const Ref<Button> button = object.GetComponent<Button>(); button && button->Enabled())
             button->RefreshLook();
+        for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
+            if (!graphic->Enabled() || walk.alpha * graphic->colour.a * graphic->stateTint.a <= 0)
+                continue;
+            print.Add(graphic.Get());
+            print.Add(object.Transform().LocalToWorld());
+            print.Add(walk.alpha);
+            print.Add(walk.clip.clipped);
+            if (walk.clip.clipped)
+                print.Add(walk.clip.clip);
+            try {
+                graphic->AddToFingerprint(print);
+            } catch (...) {
+                Log::CurrentException();
+            }
+        }
+    });
+    if (list.BuiltFrom(print.Value()))
+        return;
+
+    list.Clear();
+    VisitDrawOrder(canvas.Object(), {}, [&](const Object& object, const Walk& walk) {
         for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
             if (!graphic->Enabled())
                 continue;
@@ -189,6 +226,7 @@ void CanvasSystem::Draw(Canvas& canvas)
             }
         }
     });
+    list.MarkBuilt(print.Value());
 }
 
 PointerElementId CanvasSystem::HitTest(Vector2 point) const

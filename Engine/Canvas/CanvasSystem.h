@@ -69,6 +69,10 @@ public:
     void SetDrawing(bool value) { drawing = value; }
     /// The draw lists of the active canvases in drawing order, valid until the next Present.
     const std::vector<const CanvasDrawList*>& DrawLists() const { return drawLists; }
+    /// The canvases whose lists DrawLists() holds, in the same order.
+    const std::vector<const Canvas*>& DrawnCanvases() const { return drawnCanvases; }
+    /// The draws the last Present asks of the renderer: the non-empty batches of every list.
+    int LastDraws() const;
 
     /// Text setting with the system fonts; none (reported once) when they are missing.
     const TextLayout* Layout();
@@ -95,6 +99,7 @@ private:
     Vector2 screenSize {1280, 720};
     std::vector<Canvas*> canvases;
     std::vector<const CanvasDrawList*> drawLists;
+    std::vector<const Canvas*> drawnCanvases;
     PointerDispatcher dispatcher;
     GlyphAtlas atlas;
     std::shared_ptr<TextShaper> shaper;

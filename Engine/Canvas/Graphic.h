@@ -20,6 +20,9 @@ public:
     /// Appends the graphic placed by `toScreen`; `tint` carries the groups' alpha, `clip` the
     /// scroll views' clipping.
     virtual void Draw(CanvasDrawList& list, const Matrix4x4& toScreen, Color tint, const CanvasDrawState& clip) = 0;
+    /// Adds what Draw makes its triangles from, besides the placement and the tint it is handed:
+    /// here the colours and the rectangle. A graphic that draws from more adds that too.
+    virtual void AddToFingerprint(DrawFingerprint& print);
 };
 
 } // namespace Engine

@@ -53,4 +53,24 @@ void Image::Draw(CanvasDrawList& list, const Matrix4x4& toScreen, Color tint, co
     list.Append(mesh, toScreen, state, tint);
 }
 
+void Image::AddToFingerprint(DrawFingerprint& print)
+{
+    Graphic::AddToFingerprint(print);
+    print.Add(sprite.get());
+    if (sprite) {
+        print.Add(sprite->texture.get());
+        print.Add(sprite->uv);
+        print.Add(sprite->pixelSize);
+        print.Add(sprite->border);
+        print.Add(sprite->pixelsPerUnit);
+    }
+    print.Add(type);
+    print.Add(fillMethod);
+    print.Add(fillOrigin);
+    print.Add(fillAmount);
+    print.Add(fillClockwise);
+    print.Add(fillCenter);
+    print.Add(preserveAspect);
+}
+
 } // namespace Engine

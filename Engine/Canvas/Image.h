@@ -32,6 +32,7 @@ public:
     bool preserveAspect = false;
 
     void Draw(CanvasDrawList& list, const Matrix4x4& toScreen, Color tint, const CanvasDrawState& clip) override;
+    void AddToFingerprint(DrawFingerprint& print) override;
 
 private:
     std::string spriteName;

@@ -14,6 +14,7 @@ public:
     void SetMesh(CanvasMesh value) { mesh = std::move(value); }
 
     void Draw(CanvasDrawList& list, const Matrix4x4& toScreen, Color tint, const CanvasDrawState& clip) override;
+    void AddToFingerprint(DrawFingerprint& print) override;
 
 private:
     CanvasMesh mesh;

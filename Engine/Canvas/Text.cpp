@@ -72,6 +72,21 @@ void Text::Draw(CanvasDrawList& list, const Matrix4x4& toScreen, Color tint, con
     AppendText(list, Layout(), toScreen, {colour, outlineColour, outlineWidth}, tint, clip);
 }
 
+void Text::AddToFingerprint(DrawFingerprint& print)
+{
+    Graphic::AddToFingerprint(print);
+    print.Add(std::string_view(text));
+    print.Add(fontSize);
+    print.Add(alignment);
+    print.Add(wrap);
+    print.Add(bestFit);
+    print.Add(minSize);
+    print.Add(maxSize);
+    print.Add(lineSpacing);
+    print.Add(outlineColour);
+    print.Add(outlineWidth);
+}
+
 Vector2 Text::PreferredSize()
 {
     const TextLayout* layout = CanvasSystem::Instance().Layout();

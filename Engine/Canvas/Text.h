@@ -32,6 +32,7 @@ public:
     /// The size the last layout used (best fit changes it).
     float UsedFontSize();
     void Draw(CanvasDrawList& list, const Matrix4x4& toScreen, Color tint, const CanvasDrawState& clip) override;
+    void AddToFingerprint(DrawFingerprint& print) override;
     /// The size the text takes unwrapped at its font size, to fit a box to it.
     Vector2 PreferredSize();
 

@@ -50,6 +50,10 @@ struct ScreenBatch {
 
 /// A layer of flat geometry (a canvas) handed to the renderer for one frame.
 struct ScreenLayer {
+    /// Stable per layer, 0 for a one-off: the renderer keeps the vertices of a layer with an id
+    /// and uploads them again only when `generation` changes.
+    std::uint64_t id = 0;
+    std::uint64_t generation = 0;
     std::vector<ScreenVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<ScreenBatch> batches;

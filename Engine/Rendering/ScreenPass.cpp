@@ -17,24 +17,35 @@ ScreenPass::~ScreenPass()
     for (auto& [id, texture] : textures)
         glDeleteTextures(1, &texture.name);
     glDeleteTextures(1, &white);
-    glDeleteBuffers(1, &vertexBuffer);
-    glDeleteBuffers(1, &indexBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
+    for (auto& [id, buffers] : layerBuffers)
+        DeleteBuffers(buffers);
 }
 
-void ScreenPass::EnsureBuffers()
+void ScreenPass::EnsureContext()
 {
-    if (generation == GpuContext::Current() && vertexArray != 0)
+    if (generation == GpuContext::Current() && white != 0)
         return;
     // A fresh context: earlier names mean nothing there.
     textures.clear();
+    layerBuffers.clear();
     generation = GpuContext::Current();
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &vertexBuffer);
-    glGenBuffers(1, &indexBuffer);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+ScreenPass::Buffers ScreenPass::MakeBuffers() const
+{
+    Buffers buffers;
+    glGenVertexArrays(1, &buffers.vertexArray);
+    glGenBuffers(1, &buffers.vertexBuffer);
+    glGenBuffers(1, &buffers.indexBuffer);
+    glBindVertexArray(buffers.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBuffer);
     constexpr GLsizei stride = sizeof(ScreenVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(
@@ -44,14 +55,33 @@ void ScreenPass::EnsureBuffers()
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(
         2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ScreenVertex, colour)));
-    glBindVertexArray(0);
+    return buffers;
+}
 
-    const std::uint8_t pixel[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white);
-    glBindTexture(GL_TEXTURE_2D, white);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+void ScreenPass::DeleteBuffers(Buffers& buffers)
+{
+    glDeleteBuffers(1, &buffers.vertexBuffer);
+    glDeleteBuffers(1, &buffers.indexBuffer);
+    glDeleteVertexArrays(1, &buffers.vertexArray);
+    buffers = {};
+}
+
+void ScreenPass::BindLayer(const ScreenLayer& layer)
+{
+    Buffers& buffers = layerBuffers[layer.id];
+    if (buffers.vertexArray == 0)
+        buffers = MakeBuffers();
+    buffers.used = true;
+    glBindVertexArray(buffers.vertexArray);
+    if (layer.id != 0 && buffers.generation == layer.generation)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(layer.vertices.size() * sizeof(ScreenVertex)),
+        layer.vertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(layer.indices.size() * sizeof(std::uint32_t)),
+        layer.indices.data(), GL_DYNAMIC_DRAW);
+    buffers.generation = layer.generation;
+    ++uploads;
 }
 
 void ScreenPass::Bind(const ScreenTexture& source)
@@ -89,7 +119,7 @@ void ScreenPass::Draw(
     ShaderProgram* program = shaders.Get("screen", {});
     if (!program)
         return;
-    EnsureBuffers();
+    EnsureContext();
     program->Use();
     program->Set("uScreenSize", Vector2(static_cast<float>(width), static_cast<float>(height)));
     program->Set("uTexture", 0);
@@ -98,15 +128,12 @@ void ScreenPass::Draw(
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(vertexArray);
+    for (auto& [id, buffers] : layerBuffers)
+        buffers.used = false;
     for (const ScreenLayer* layer : layers) {
         if (layer->batches.empty())
             continue;
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(layer->vertices.size() * sizeof(ScreenVertex)),
-            layer->vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(layer->indices.size() * sizeof(std::uint32_t)),
-            layer->indices.data(), GL_STREAM_DRAW);
+        BindLayer(*layer);
         for (const ScreenBatch& batch : layer->batches) {
             if (batch.indexCount == 0)
                 continue;
@@ -130,6 +157,15 @@ void ScreenPass::Draw(
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    // Layers that were not drawn now (a hidden canvas) give their buffers back.
+    for (auto entry = layerBuffers.begin(); entry != layerBuffers.end();) {
+        if (entry->second.used) {
+            ++entry;
+        } else {
+            DeleteBuffers(entry->second);
+            entry = layerBuffers.erase(entry);
+        }
+    }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);

@@ -23,6 +23,8 @@ public:
     /// Draws every layer in order into the bound target of the given pixel size.
     void Draw(const std::vector<const ScreenLayer*>& layers, int width, int height, ShaderLibrary& shaders,
         RenderStats& stats);
+    /// How many times layer vertices have gone to the GPU.
+    std::uint64_t Uploads() const { return uploads; }
 
 private:
     struct GpuTexture {
@@ -32,12 +34,24 @@ private:
         int height = 0;
     };
 
-    void EnsureBuffers();
+    /// A layer's vertices on the GPU.
+    struct Buffers {
+        std::uint32_t vertexArray = 0;
+        std::uint32_t vertexBuffer = 0;
+        std::uint32_t indexBuffer = 0;
+        std::uint64_t generation = 0;
+        bool used = false; ///< Drawn in this frame.
+    };
+
+    void EnsureContext();
+    Buffers MakeBuffers() const;
+    static void DeleteBuffers(Buffers& buffers);
+    /// The layer's buffers bound, uploaded again only when the layer has changed.
+    void BindLayer(const ScreenLayer& layer);
     void Bind(const ScreenTexture& texture);
 
-    std::uint32_t vertexArray = 0;
-    std::uint32_t vertexBuffer = 0;
-    std::uint32_t indexBuffer = 0;
+    std::map<std::uint64_t, Buffers> layerBuffers; ///< By layer id; id 0 shares one set, filled each time.
+    std::uint64_t uploads = 0;
     std::uint32_t white = 0;      ///< A 1x1 white texture for batches without one.
     std::uint32_t generation = 0; ///< The context the names belong to.
     std::map<int, GpuTexture> textures;

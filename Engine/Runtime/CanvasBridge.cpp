@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/CanvasSystem.h"
 #include "Engine/Canvas/CanvasTexture.h"
 #include "Engine/Input/Input.h"
@@ -85,29 +86,41 @@ void CanvasBridge::Submit()
     if (!renderer || !drawing)
         return;
     const auto& lists = canvas.DrawLists();
-    if (layers.size() < lists.size())
-        layers.resize(lists.size());
+    const auto& drawn = canvas.DrawnCanvases();
+    // Layers of canvases not drawn now are let go; the renderer holds none from an earlier frame.
+    std::erase_if(layers, [&](const auto& entry) {
+        return std::none_of(drawn.begin(), drawn.end(), [&](const Canvas* c) { return c->Serial() == entry.first; });
+    });
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const CanvasDrawList& list = *lists[i];
-        ScreenLayer& layer = layers[i];
-        layer.Clear();
-        for (const CanvasVertex& vertex : list.Vertices())
-            layer.vertices.push_back({vertex.position, vertex.uv, vertex.colour});
-        layer.indices = list.Indices();
-        for (const CanvasBatch& batch : list.Batches()) {
-            ScreenBatch screen;
-            screen.texture = ToScreen(batch.state.texture);
-            screen.shading = batch.state.material == CanvasMaterial::DistanceText ? ScreenBatch::Shading::DistanceText
-                                                                                  : ScreenBatch::Shading::Image;
-            screen.outlineColour = batch.state.outlineColour;
-            screen.outlineWidth = batch.state.outlineWidth;
-            screen.clipped = batch.state.clipped;
-            screen.clip = batch.state.clip;
-            screen.firstIndex = batch.firstIndex;
-            screen.indexCount = batch.indexCount;
-            layer.batches.push_back(screen);
+        Layer& layer = layers[drawn[i]->Serial()];
+        ScreenLayer& screen = layer.screen;
+        screen.id = drawn[i]->Serial();
+        if (!layer.copied || layer.listGeneration != list.Generation()) {
+            screen.vertices.clear();
+            for (const CanvasVertex& vertex : list.Vertices())
+                screen.vertices.push_back({vertex.position, vertex.uv, vertex.colour});
+            screen.indices = list.Indices();
+            layer.listGeneration = list.Generation();
+            layer.copied = true;
+            screen.generation = ++generations;
         }
-        renderer->SubmitScreen(layer);
+        // Batches are taken every frame: a texture's pixels may have changed under an unchanged list.
+        screen.batches.clear();
+        for (const CanvasBatch& batch : list.Batches()) {
+            ScreenBatch out;
+            out.texture = ToScreen(batch.state.texture);
+            out.shading = batch.state.material == CanvasMaterial::DistanceText ? ScreenBatch::Shading::DistanceText
+                                                                               : ScreenBatch::Shading::Image;
+            out.outlineColour = batch.state.outlineColour;
+            out.outlineWidth = batch.state.outlineWidth;
+            out.clipped = batch.state.clipped;
+            out.clip = batch.state.clip;
+            out.firstIndex = batch.firstIndex;
+            out.indexCount = batch.indexCount;
+            screen.batches.push_back(out);
+        }
+        renderer->SubmitScreen(screen);
     }
 }
 

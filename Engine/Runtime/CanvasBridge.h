@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "Engine/Rendering/ScreenLayer.h"
@@ -45,7 +47,14 @@ private:
     CanvasSystem& canvas;
     Renderer* renderer;
     std::vector<int> pressed; ///< Pointers the canvas has seen go down and not up.
-    std::vector<ScreenLayer> layers;
+    struct Layer {
+        ScreenLayer screen;
+        std::uint64_t listGeneration = 0;
+        bool copied = false;
+    };
+    /// By canvas: a canvas whose list was not filled anew keeps its vertices here and in the renderer.
+    std::map<std::uint64_t, Layer> layers;
+    std::uint64_t generations = 0; ///< The last generation handed out: unique over all layers.
     bool drawing = true;
     Stage drawStage {*this};
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,72 @@ TEST_F(CanvasFixture, UndrawnFramesBuildNoDrawListsButButtonsKeepTheirLook)
     clock.Advance(1 / 60.0);
     world.RunFrame();
     ASSERT_EQ(system.DrawLists().size(), 1u);
+    EXPECT_FALSE(canvas->DrawList().Vertices().empty());
+}
+
+TEST_F(CanvasFixture, AnUnchangedCanvasKeepsItsDrawList)
+{
+    Ref<RectTransform> panel = Element("Panel", {300, 300}, {400, 300});
+    Ref<Image> image = panel->Object().AddComponent<Image>();
+    image->SetSpriteName("Panel");
+    Ref<RectTransform> labelRect = Element("Label", panel->Transform(), {0, 0}, {1, 1}, {-40, -40});
+    Ref<Text> label = labelRect->Object().AddComponent<Text>();
+    label->SetText("Meadow");
+    Ref<CanvasGroup> group = panel->Object().AddComponent<CanvasGroup>();
+    Ref<RectTransform> badgeRect = Element("Badge", {900, 300}, {100, 100});
+    Ref<Image> badge = badgeRect->Object().AddComponent<Image>();
+
+    std::uint64_t generation = 0;
+    // Whether the frame filled the canvas's list anew.
+    const auto rebuilt = [&] {
+        clock.Advance(1 / 60.0);
+        world.RunFrame();
+        const bool changed = canvas->DrawList().Generation() != generation;
+        generation = canvas->DrawList().Generation();
+        return changed;
+    };
+    EXPECT_TRUE(rebuilt());
+    const std::size_t vertices = canvas->DrawList().Vertices().size();
+    EXPECT_GT(vertices, 8u);
+    EXPECT_FALSE(rebuilt());
+    EXPECT_FALSE(rebuilt());
+    EXPECT_EQ(canvas->DrawList().Vertices().size(), vertices);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"colour", [&] { image->colour = Color(1, 0.5f, 0.5f); }},
+        {"text", [&] { label->SetText("Meadowpaw"); }},
+        {"text style", [&] { label->outlineWidth = 0.2f; }},
+        {"picture", [&] { image->SetSpriteName("Circle"); }},
+        {"fill", [&] { image->SetFillAmount(0.5f); }},
+        {"group alpha", [&] { group->SetAlpha(0.5f); }},
+        {"layout",
+            [&] {
+                labelRect->SetSizeDelta({-60, -60});
+            }},
+        {"transform",
+            [&] {
+                badgeRect->SetAnchoredPosition({880, 320});
+            }},
+        {"inactive", [&] { badgeRect->Object().SetActive(false); }},
+        {"active", [&] { badgeRect->Object().SetActive(true); }},
+        {"order", [&] { badgeRect->Transform().SetAsFirstSibling(); }},
+        {"disabled", [&] { label->SetEnabled(false); }},
+        {"screen",
+            [&] {
+                system.SetScreenSize({1280, 720});
+            }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(rebuilt()) << what;
+        EXPECT_FALSE(rebuilt()) << what;
+    }
+
+    // A frame that is not drawn empties the list, so the next drawn one fills it again.
+    system.SetDrawing(false);
+    rebuilt();
+    system.SetDrawing(true);
+    EXPECT_TRUE(rebuilt());
     EXPECT_FALSE(canvas->DrawList().Vertices().empty());
 }
 
