@@ -8,7 +8,9 @@
 #include <limits>
 #include <sys/resource.h>
 
+#include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/CanvasSystem.h"
+#include "Engine/Canvas/CanvasTexture.h"
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/TypeInfo.h"
@@ -124,6 +126,7 @@ void PlayRunner::StepFrame()
     if (application.Drawing()) {
         drawMs.push_back(costs.drawing);
         maxDrawCalls = std::max(maxDrawCalls, application.LastDrawCalls());
+        maxCanvasDraws = std::max(maxCanvasDraws, Engine::CanvasSystem::Instance().LastDraws());
         maxTriangles = std::max(maxTriangles, application.LastTriangles());
     }
     allocations.push_back(PlayAllocationCount() - allocationsBefore);
@@ -281,6 +284,8 @@ void PlayRunner::Execute(const PlayCommand& command)
     } else if (name == "shot") {
         Require(command, 1);
         Shot(command.args[0]);
+    } else if (name == "screendraws") {
+        ScreenDraws(command);
     } else if (name == "draw") {
         Require(command, 1);
         if (command.args[0] != "on" && command.args[0] != "off")
@@ -588,6 +593,60 @@ void PlayRunner::Shot(const std::string& file)
         throw std::runtime_error("cannot write " + file);
 }
 
+void PlayRunner::ScreenDraws(const PlayCommand& command)
+{
+    if (!command.args.empty() && command.args.size() != 2)
+        throw std::runtime_error("screendraws takes nothing, or OP and a number");
+    // Without `draw on` the last frame built no draw lists: draw one.
+    if (!application.Drawing()) {
+        if (!application.GetWindow())
+            throw std::runtime_error("there is no window to draw into");
+        application.SetDrawing(true);
+        StepFrame();
+        application.SetDrawing(drawAlways);
+    }
+    const Engine::CanvasSystem& canvas = Engine::CanvasSystem::Instance();
+    Engine::Value canvases = Engine::Value::MakeArray();
+    for (std::size_t i = 0; i < canvas.DrawLists().size(); ++i) {
+        Engine::Value batches = Engine::Value::MakeArray();
+        for (const Engine::CanvasBatch& batch : canvas.DrawLists()[i]->Batches()) {
+            if (batch.indexCount == 0)
+                continue;
+            Engine::Value entry = Engine::Value::MakeObject();
+            const Engine::CanvasTexture* texture = batch.state.texture;
+            entry.Set("texture", texture ? static_cast<std::int64_t>(texture->Id()) : std::int64_t {0});
+            if (texture) {
+                entry.Set("size",
+                    Engine::Value::MakeArray(
+                        {static_cast<std::int64_t>(texture->Width()), static_cast<std::int64_t>(texture->Height())}));
+            }
+            entry.Set("material", batch.state.material == Engine::CanvasMaterial::DistanceText ? "text" : "image");
+            if (batch.state.clipped) {
+                const Engine::Rect& clip = batch.state.clip;
+                entry.Set("clip", Engine::Value::MakeArray({clip.x, clip.y, clip.width, clip.height}));
+            }
+            entry.Set("triangles", static_cast<std::int64_t>(batch.indexCount / 3));
+            batches.Push(entry);
+        }
+        Engine::Value entry = Engine::Value::MakeObject();
+        entry.Set("canvas", canvas.DrawnCanvases()[i]->Object().Name());
+        entry.Set("draws", static_cast<std::int64_t>(batches.Size()));
+        entry.Set("batches", batches);
+        canvases.Push(entry);
+    }
+    Engine::Value line = Engine::Value::MakeObject();
+    line.Set("draws", static_cast<std::int64_t>(canvas.LastDraws()));
+    line.Set("canvases", canvases);
+    std::printf("%s\n", line.ToJson(0).c_str());
+    std::fflush(stdout);
+    if (command.args.size() == 2) {
+        const std::string actual = std::to_string(canvas.LastDraws());
+        if (!PlayCompare::Holds(actual, PlayCompare::ParseOp(command.args[0]), command.args[1]))
+            throw std::runtime_error(
+                "wanted interface draws " + command.args[0] + " " + command.args[1] + ", found " + actual);
+    }
+}
+
 void PlayRunner::Hash()
 {
     // Every transform in hierarchy order, then every component's described fields.
@@ -671,6 +730,7 @@ void PlayRunner::Stats(bool print)
             drawSum += ms;
         line.Set("drawMs", drawSum / static_cast<double>(drawMs.size()));
         line.Set("drawCalls", maxDrawCalls);
+        line.Set("canvasDraws", maxCanvasDraws);
         line.Set("triangles", maxTriangles);
     }
     std::printf("%s\n", line.ToJson(0).c_str());
@@ -685,5 +745,6 @@ void PlayRunner::ClearStats()
     drawMs.clear();
     allocations.clear();
     maxDrawCalls = 0;
+    maxCanvasDraws = 0;
     maxTriangles = 0;
 }

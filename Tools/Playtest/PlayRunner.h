@@ -48,6 +48,8 @@ private:
     void Monkey(long steps);
     bool AvoidedByMonkey(std::uint64_t element) const;
     void Shot(const std::string& file);
+    /// Prints the interface's draws of a drawn frame as JSON; with OP and a number, checks their count.
+    void ScreenDraws(const PlayCommand& command);
     void Hash();
     /// Prints the line on the frames since the last one (unless not print), then starts afresh.
     void Stats(bool print);
@@ -65,6 +67,7 @@ private:
     std::vector<double> drawMs; ///< Drawing time of the frames that were drawn, since the last `stats`.
     std::vector<Engine::Application::FrameCosts> systems; ///< Each frame's costs by part.
     int maxDrawCalls = 0;
+    int maxCanvasDraws = 0; ///< The interface's share of the draws, the largest in a drawn frame.
     int maxTriangles = 0;
     bool drawAlways = false;             ///< `draw on` is in force.
     std::map<int, Engine::Vector2> held; ///< Touches held by `press`, by id.
