@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/AudioSubsystem.h"
+#include "Engine/Canvas/RectTransform.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/Device.h"
@@ -47,13 +49,19 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSound.h"
+#include "Game/Gameplay/ActorComponents/PotentialSpouseController.h"
 #include "Game/Gameplay/Animators/AttackAnimSpeedController.h"
 #include "Game/Gameplay/Animators/PlayerWalkingAnimation.h"
 #include "Game/Gameplay/Spawners/Enemy/EnemySpawner.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Gameplay/Spawners/Spouse/SpouseSpawner.h"
 #include "Game/Kestrum/Input.h"
+#include "Game/Kestrum/Other/ProcessingSwitch/ProcessingSwitch.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/SkinManager.h"
+#include "Game/UI/WorldPanels/EnemyInfoPanel.h"
+#include "Game/UI/WorldPanels/ExternalPanels.h"
+#include "Game/UI/WorldPanels/InfoPanels.h"
 
 namespace {
 
@@ -640,3 +648,80 @@ TEST_F(FightTest, StepsComeFasterTheFasterTheCatWalks)
 }
 
 } // namespace
+
+TEST_F(FightTest, InAFightTheAdvisedEnemysPanelIsDrawnOverAllOthers)
+{
+    // Two foxes in view join the fight, and the cat settles on the one it advises attacking.
+    Engine::Ref<Engine::Object> eye = Engine::Object::Create("Eye");
+    eye->AddComponent<Engine::Camera>();
+    eye->Transform().SetPosition({0, 10, -30});
+    for (const char* name : {"FoxLeft", "FoxRight"}) {
+        Engine::Ref<Engine::Object> body = Engine::Object::Create("Body", &Fox(name)->Transform());
+        body->AddComponent<Engine::Model>()->SetPath("Models/Fox/Fox.Adult.glb");
+        Fox(name)->EnemyModel()->SetRenderer(body->GetComponentInChildren<Engine::SkinnedRenderer>(true));
+        Fox(name)->SetCurState(State::Pursuit);
+        Fox(name)->SetCurState(State::Attack);
+    }
+    Frames(3);
+    ASSERT_TRUE(Combat().InCombat());
+    const Engine::Ref<ActorCombat> advised = Combat().RecommendedTargetForAttack();
+    ASSERT_TRUE(advised);
+
+    // Panels of the three foxes and of a spouse candidate, as the manager hands them out.
+    const auto panelTemplate = [](const char* name, auto kind) {
+        Engine::Ref<Engine::Object> root = Engine::Object::Create(name);
+        root->SetActive(false);
+        root->AddComponent<Engine::RectTransform>();
+        root->AddComponent<typename decltype(kind)::type>();
+        root->AddComponent<ProcessingSwitch>()->manualControl = true;
+        return root;
+    };
+    Engine::Ref<Engine::Object> managerObject = Engine::Object::Create("WorldPanels");
+    managerObject->AddComponent<Engine::RectTransform>();
+    Engine::Ref<ExternalPanels> manager = managerObject->AddComponent<ExternalPanels>();
+    manager->SetEnabled(false); // no target pass of its own: the test sets the distances
+    manager->enemyPanelsData.panelTemplate = panelTemplate("EnemyPanel", std::type_identity<EnemyInfoPanel> {});
+    manager->potentialSpousePanelsData.panelTemplate
+        = panelTemplate("SpousePanel", std::type_identity<PotentialSpouseInfoPanel> {});
+    manager->OnInitializeUI();
+    Engine::Ref<Engine::Object> candidateObject = Engine::Object::Create("Candidate");
+    SpouseSpawner::potentialSpouseSpawnEvent.Raise(candidateObject->AddComponent<PotentialSpouseController>());
+    for (const auto& target : std::vector(manager->AllTargets())) {
+        if (target->panelsData == &manager->enemyPanelsData
+            || target->panelsData == &manager->potentialSpousePanelsData)
+            manager->GetPanelFromPool(*target->panelsData, *target);
+    }
+    ASSERT_EQ(manager->AllActivePanels().size(), 4u);
+
+    // The advised fox is the farthest, the candidate the nearest of all.
+    const auto who = [&](const ExternalPanels::ExternalPanel& panel) -> std::string {
+        const Engine::Ref<EnemyInfoPanel> enemyPanel = panel.worldRelativePanel.As<EnemyInfoPanel>();
+        if (!enemyPanel)
+            return "candidate";
+        const Engine::Ref<EnemyController> enemy = enemyPanel->EnemyController();
+        return enemy && Engine::Ref<ActorCombat>(enemy->MyCombat()) == advised ? "advised" : enemy->Object().Name();
+    };
+    for (const auto& panel : manager->AllActivePanels()) {
+        const std::string name = who(*panel);
+        panel->target->sqrDistance = name == "candidate" ? 1.0f
+            : name == "advised"                          ? 400.0f
+            : name == "FoxFar"                           ? 100.0f
+                                                         : 25.0f;
+    }
+    // The drawing order, first on top: the names by sibling index, the highest first.
+    const auto order = [&] {
+        manager->SortPanels();
+        std::vector<std::string> names(4);
+        for (const auto& panel : manager->AllActivePanels())
+            names[static_cast<std::size_t>(3 - panel->panelObject->Transform().SiblingIndex())] = who(*panel);
+        return names;
+    };
+    const std::string other = Engine::Ref<ActorCombat>(&FoxCombat("FoxLeft")) == advised ? "FoxRight" : "FoxLeft";
+    EXPECT_EQ(order(), (std::vector<std::string> {"advised", other, "FoxFar", "candidate"}));
+
+    // Out of the fight the nearer panel is on top, whatever it shows.
+    for (const char* name : {"FoxLeft", "FoxRight"})
+        Fox(name)->SetCurState(State::Patrol);
+    ASSERT_FALSE(Combat().InCombat());
+    EXPECT_EQ(order(), (std::vector<std::string> {"candidate", other, "FoxFar", "advised"}));
+}
