@@ -210,4 +210,6 @@ void Renderer::Present(int windowWidth, int windowHeight) { target->BlitToScreen
 
 Bitmap Renderer::ReadPixels() const { return target->ReadPixels(); }
 
+std::uint64_t Renderer::ScreenUploads() const { return screenPass ? screenPass->Uploads() : 0; }
+
 } // namespace Engine

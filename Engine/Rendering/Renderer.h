@@ -75,6 +75,9 @@ public:
     Bitmap ReadPixels() const;
 
     const RenderStats& Stats() const { return stats; }
+    /// How many times screen layers' vertices have gone to the GPU: a layer with an id goes
+    /// again only when its generation changes.
+    std::uint64_t ScreenUploads() const;
     const CameraView& Camera() const { return camera; }
     /// The first shader error met, empty when all built.
     const std::string& LastError() const { return lastError; }

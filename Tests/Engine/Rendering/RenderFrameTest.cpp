@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 
 #include "Engine/Rendering/MeshShapes.h"
+#include "Engine/Rendering/ScreenLayer.h"
 #include "Engine/Rendering/Texture.h"
 
 using namespace Engine;
@@ -285,4 +286,47 @@ TEST(RenderFrame, DebugShapesDrawOverTheFrame)
     EXPECT_LT(centre.b, 0.05f);
     // The blue panel, the cube, the wire sphere, the lines and the sky.
     EXPECT_EQ(renderer.Stats().draws, 5);
+}
+
+TEST(RenderFrame, AScreenLayerGoesToTheGpuOnlyWhenItChanges)
+{
+    OPEN_GL_OR_SKIP(gl);
+    Renderer& renderer = *gl.renderer;
+    PanelScene scene;
+    const float w = static_cast<float>(renderer.RenderWidth()), h = static_cast<float>(renderer.RenderHeight());
+    ScreenLayer layer;
+    layer.id = 7;
+    layer.generation = 1;
+    const auto paint = [&](Color colour) {
+        layer.vertices = {{{0, 0}, {}, colour}, {{w, 0}, {}, colour}, {{w, h}, {}, colour}, {{0, h}, {}, colour}};
+    };
+    paint(Color(0, 1, 0));
+    layer.indices = {0, 1, 2, 0, 2, 3};
+    layer.batches.push_back({});
+    layer.batches.back().indexCount = 6;
+    const auto frame = [&] {
+        scene.Begin(renderer);
+        renderer.SubmitScreen(layer);
+        return scene.Centre(renderer);
+    };
+    const std::uint64_t before = renderer.ScreenUploads();
+    EXPECT_GT(frame().g, 0.9f);
+    EXPECT_EQ(renderer.ScreenUploads(), before + 1);
+
+    // The same generation keeps what the GPU has, even though the copy here was altered.
+    paint(Color(1, 0, 0));
+    EXPECT_GT(frame().g, 0.9f);
+    EXPECT_EQ(renderer.ScreenUploads(), before + 1);
+
+    layer.generation = 2;
+    const Color changed = frame();
+    EXPECT_GT(changed.r, 0.9f);
+    EXPECT_LT(changed.g, 0.1f);
+    EXPECT_EQ(renderer.ScreenUploads(), before + 2);
+
+    // A layer without an id is uploaded every time.
+    layer.id = 0;
+    frame();
+    frame();
+    EXPECT_EQ(renderer.ScreenUploads(), before + 4);
 }
