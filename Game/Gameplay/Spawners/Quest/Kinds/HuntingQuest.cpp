@@ -21,9 +21,10 @@ void HuntingQuest::Describe(Engine::TypeBuilder<HuntingQuest>& type)
     type.Field("progressRandomVal2", &HuntingQuest::progressRandomVal2);
     type.Field("archetypeName", &HuntingQuest::archetypeName);
     type.Field("_enemyArchetype", &HuntingQuest::_enemyArchetype);
+    type.Property("EnemiesCount", &HuntingQuest::EnemiesCount, nullptr);
 }
 
-Engine::Ref<::EnemyArchetype> HuntingQuest::EnemyArchetype()
+Engine::Ref<::EnemyArchetype> HuntingQuest::EnemyArchetype() const
 {
     if (_enemyArchetype)
         return _enemyArchetype;
@@ -38,7 +39,7 @@ Engine::Ref<::EnemyArchetype> HuntingQuest::EnemyArchetype()
     return _enemyArchetype;
 }
 
-int HuntingQuest::EnemiesCount()
+int HuntingQuest::EnemiesCount() const
 {
     const Engine::Ref<EnemySpawner> spawner = EnemySpawner::Instance();
     if (!spawner)

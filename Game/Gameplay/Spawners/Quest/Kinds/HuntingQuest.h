@@ -18,9 +18,9 @@ public:
     int ProgressRandomVal2() const { return progressRandomVal2; }
     const std::string& ArchetypeName() const { return archetypeName; }
     /// The first archetype of the enemy spawner with archetypeName; none when there is none.
-    Engine::Ref<::EnemyArchetype> EnemyArchetype();
+    Engine::Ref<::EnemyArchetype> EnemyArchetype() const;
     /// Living enemies of the archetype; 0 without an enemy spawner.
-    int EnemiesCount();
+    int EnemiesCount() const;
 
     bool CanStart() override;
     float CalculateMaxProgress() override;
@@ -38,5 +38,5 @@ private:
     int progressRandomVal1 = 0;
     int progressRandomVal2 = 0;
     std::string archetypeName;
-    Engine::Ref<::EnemyArchetype> _enemyArchetype;
+    mutable Engine::Ref<::EnemyArchetype> _enemyArchetype;
 };
