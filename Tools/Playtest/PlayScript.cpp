@@ -66,6 +66,15 @@ std::vector<std::string> Split(const std::string& text, int wordsBeforeRest)
             words.push_back(Trim(text.substr(at)));
             break;
         }
+        // A quoted word may hold spaces, as the names of spawned enemies do ("Fox (Boss)").
+        if (text[at] == '"') {
+            const std::size_t close = text.find('"', at + 1);
+            if (close != std::string::npos) {
+                words.push_back(text.substr(at + 1, close - at - 1));
+                at = close + 1;
+                continue;
+            }
+        }
         const std::size_t end = text.find_first_of(" \t", at);
         words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
         at = end == std::string::npos ? text.size() : end;

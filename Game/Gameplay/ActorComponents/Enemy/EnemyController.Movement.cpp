@@ -60,9 +60,9 @@ void EnemyController::UpdateAnimation(float deltaTime)
 void EnemyController::UpdateNearMovement(float deltaTime)
 {
     if (myAgent->IsOnOffMeshLink() && !traverseNavLinkCor) {
+        // The link is completed when the jump lands. Completed at take-off, the agent would take the
+        // body's places over the gap for its own, fall back to the near edge and jump again for ever.
         traverseNavLinkCor = StartRoutine(TraverseNavLinkParabola(myAgent->Height(), JumpTime()));
-        if (myAgent->IsOnNavMesh())
-            myAgent->CompleteOffMeshLink();
         return;
     }
     if (curState == State::Attack || curState == State::Escape || curState == State::Pursuit) {

@@ -90,6 +90,8 @@ void EnemyController::Describe(Engine::TypeBuilder<EnemyController>& type)
     type.Property("IsPlayerHeard", &EnemyController::IsPlayerHeard, nullptr);
     type.Property("ModelPosition", &EnemyController::ModelPosition, nullptr);
     type.Property("IsTraversingLink", &EnemyController::IsTraversingLink, nullptr);
+    type.Property("curAlly", &EnemyController::CurAlly, nullptr);
+    type.Property("stoppedByAlly", &EnemyController::StoppedByAlly, nullptr);
 }
 
 void EnemyController::OnCreate() { Init(); }

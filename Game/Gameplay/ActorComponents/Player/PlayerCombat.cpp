@@ -134,6 +134,11 @@ void PlayerCombat::Describe(Engine::TypeBuilder<PlayerCombat>& type)
     type.Property("InCombat", &PlayerCombat::InCombat, nullptr);
     type.Property("HaveEnemyInAttackBox", &PlayerCombat::HaveEnemyInAttackBox, nullptr);
     type.Property("HavePursuitedEnemy", &PlayerCombat::HavePursuitedEnemy, nullptr);
+    type.Property("PursuitedEnemy", &PlayerCombat::PursuitedEnemy, nullptr);
+    type.Property("TargetForAttackInBox", &PlayerCombat::TargetForAttackInBox, nullptr);
+    type.Property("RecommendedTargetForAttack", &PlayerCombat::RecommendedTargetForAttack, nullptr);
+    type.Property("LastAttackedTarget", &PlayerCombat::LastAttackedTarget, nullptr);
+    type.Property("AttackTargetChanged", &PlayerCombat::AttackTargetChanged, nullptr);
     type.Property("LargerZoneInfluencePart", &PlayerCombat::LargerZoneInfluencePart, nullptr);
     type.Property("IsInvisibilityActive", &PlayerCombat::IsInvisibilityActive, nullptr);
     type.Property("IsHearable", &PlayerCombat::IsHearable, nullptr);
