@@ -17,6 +17,7 @@
 #include "Game/Kestrum/Extentions/IEnumerableExt.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/QuestManager.h"
+#include "Game/System/Managers/Save/SaveManager.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void QuestSpawner::OnInit()
     for (const Engine::Ref<QuestCategory>& category : categories)
         category->Init();
     std::erase_if(startQuests, [](const Engine::Ref<Quest>& quest) { return !quest || !quest->Object().ActiveSelf(); });
+    SaveManager::LoadEndEvent.Add(this, &QuestSpawner::OnLoadEnd);
 
     PlayerSpawner::spawnPlayerEvent.Add(this, &QuestSpawner::TryInitializeSpawn);
     if (EnemySpawner::IsExist()) {
@@ -118,6 +120,20 @@ void QuestSpawner::OnDestroy()
 {
     RemoveSpawnSubscriptions();
     Quest::completeEvent.Remove(this, &QuestSpawner::OnCompleteQuest);
+    SaveManager::LoadEndEvent.Remove(this, &QuestSpawner::OnLoadEnd);
+}
+
+void QuestSpawner::OnLoadEnd()
+{
+    // A game loaded from the cloud in the middle of play may have passed the start quest running
+    // now: it ends unpaid, and the next quest is chosen from the loaded game.
+    const Engine::Ref<Quest> quest = _activeQuest;
+    if (!quest || !QuestManager::Instance())
+        return;
+    const bool isStartQuest = std::any_of(startQuests.begin(), startQuests.end(),
+        [&quest](const Engine::Ref<Quest>& own) { return own.Get() == quest.Get(); });
+    if (isStartQuest && IsPassed(QuestManager::Instance()->passedStartQuests, quest->Name()))
+        CancelQuest();
 }
 
 void QuestSpawner::RunQuest(const Engine::Ref<Quest>& quest)

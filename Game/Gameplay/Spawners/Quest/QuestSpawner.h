@@ -47,6 +47,7 @@ private:
     void TryInitializeSpawn();
     void RemoveSpawnSubscriptions();
     void OnCompleteQuest(Quest& quest);
+    void OnLoadEnd();
     void MarkStartQuestPassed(const Quest& quest);
     /// Makes quest the active one and starts it; a quest done inside its start stays cleared.
     void RunQuest(const Engine::Ref<Quest>& quest);
