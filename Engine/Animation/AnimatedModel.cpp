@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Rendering/GltfFile.h"
 
 namespace Engine {
 
@@ -241,16 +242,9 @@ const AnimationClip* AnimatedModel::FindClip(std::string_view name) const
 
 std::shared_ptr<const AnimatedModel> AnimatedModel::Load(const std::string& path, std::string& error)
 {
-    tinygltf::TinyGLTF reader;
     tinygltf::Model file;
-    std::string warning;
-    const bool binary = path.size() >= 4 && path.compare(path.size() - 4, 4, ".glb") == 0;
-    const bool ok = binary ? reader.LoadBinaryFromFile(&file, &error, &warning, path)
-                           : reader.LoadASCIIFromFile(&file, &error, &warning, path);
-    if (!ok) {
-        error = path + ": " + (error.empty() ? "cannot be read" : error);
+    if (!ReadGltfFile(path, file, error))
         return nullptr;
-    }
     auto model = std::make_shared<AnimatedModel>();
     std::vector<int> jointOfNode;
     if (!ReadSkeleton(file, model->skeleton, jointOfNode, error)) {

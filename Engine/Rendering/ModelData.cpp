@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Engine/Rendering/GltfFile.h"
+
 namespace Engine {
 
 namespace {
@@ -228,16 +230,8 @@ Matrix4x4 ModelData::MirrorZ(const Matrix4x4& m)
 bool ModelData::Load(const std::string& path, std::string& error)
 {
     tinygltf::Model file;
-    tinygltf::TinyGLTF reader;
-    std::string warning;
-    const bool binary = path.size() >= 4 && path.compare(path.size() - 4, 4, ".glb") == 0;
-    const bool ok = binary ? reader.LoadBinaryFromFile(&file, &error, &warning, path)
-                           : reader.LoadASCIIFromFile(&file, &error, &warning, path);
-    if (!ok) {
-        error = path + ": " + (error.empty() ? "cannot be read" : error);
+    if (!ReadGltfFile(path, file, error))
         return false;
-    }
-    error.clear();
 
     std::vector<TextureRef> textures;
     for (const tinygltf::Texture& texture : file.textures) {

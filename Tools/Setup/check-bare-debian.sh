@@ -4,10 +4,12 @@
 # build (with --build also builds and runs the tests). What this machine has installed cannot hide
 # a missing package that way. Needs root and a network; takes a few minutes.
 # Usage: check-bare-debian.sh [--build] [FOLDER]   (FOLDER: where the system goes; default a temporary one)
+# JOBS sets how many compile jobs the build runs (default: all cores).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 build=0
+jobs=${JOBS:-$(nproc)}
 [ "${1:-}" = "--build" ] && { build=1; shift; }
 root=${1:-$(mktemp -d /tmp/bare-debian.XXXXXX)}
 export DEBIAN_FRONTEND=noninteractive
@@ -22,6 +24,6 @@ git -C "$repo" archive HEAD | tar -x -C "$root/src"
 mount --bind /proc "$root/proc"
 trap 'umount "$root/proc"' EXIT
 steps="export NODE_EXTRA_CA_CERTS=/etc/ssl/host-ca.crt; cd /src && apt-get update -q && Tools/Setup/install-packages.sh --tests && cmake --preset release"
-[ "$build" = 1 ] && steps="$steps && cmake --build --preset release -j\$(nproc) && ctest --preset release"
+[ "$build" = 1 ] && steps="$steps && cmake --build --preset release -j$jobs && ctest --preset release -j$jobs"
 chroot "$root" /bin/bash -c "$steps"
 echo "bare Debian 12: the package list is complete (system in $root)"

@@ -62,6 +62,7 @@
 #include "Game/UI/WorldPanels/EnemyInfoPanel.h"
 #include "Game/UI/WorldPanels/ExternalPanels.h"
 #include "Game/UI/WorldPanels/InfoPanels.h"
+#include "Tests/Support/SceneFixture.h"
 
 namespace {
 
@@ -70,32 +71,15 @@ using State = EnemyController::State;
 
 /// The cat with its real model and animator on a flat meadow, two foxes inside its attack box
 /// (FoxLeft nearer and more in front than FoxRight) and one far ahead.
-class FightTest : public testing::Test {
+class FightTest : public SceneFixture {
 protected:
     void SetUp() override
     {
-        Engine::Log::SetConsoleOutput(false);
-        root = testing::TempDir() + "fight-" + std::to_string(::getpid());
-        std::filesystem::create_directories(root);
-        Engine::Device::SetDataFolder(root);
-        RegisterGameTypes();
-        Engine::TypeOf<Engine::BoxCollider>();
-        Engine::TypeOf<Engine::CharacterController>();
-        Engine::TypeOf<Engine::Model>();
-        Engine::TypeOf<Engine::Animator>();
-        Engine::TypeOf<Engine::SkinnedRenderer>();
-        Engine::TypeOf<Engine::StaticRenderer>();
-        Engine::ContentLoader::SetContentRoot(MEADOWPAW_TEST_CONTENT);
+        Prepare<Engine::BoxCollider, Engine::CharacterController, Engine::Model, Engine::Animator,
+            Engine::SkinnedRenderer, Engine::StaticRenderer>("fight", MEADOWPAW_TEST_CONTENT);
         Engine::ModelLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
         Engine::AnimatedModel::SetAssetRoot(MEADOWPAW_BAKED_DIR);
-        world.emplace(clock);
-        physics.emplace(*world);
-        world->AddSubsystem(animation, 60);
-        world->AddSubsystem(audio, Engine::AudioSubsystem::frameOrder);
-        world->AddSubsystem(rendering, 100);
-        Engine::Physics::Layers().SetLayerName(1, "Collider");
-        Engine::Physics::Layers().SetLayerName(8, "Trigger");
-        world->Scenes().LoadSceneFile("Fight.scene.json");
+        Open("Fight.scene.json", {.animation = true});
         Frames(2);
         player = PlayerSpawner::PlayerInstance();
         ASSERT_TRUE(player);
@@ -109,20 +93,10 @@ protected:
         Frames(10);
     }
 
-    void TearDown() override
+    void BeforeLoad() override
     {
-        world->Quit();
-        physics.reset();
-        world.reset();
-        std::filesystem::remove_all(root);
-    }
-
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            clock.Advance(1.0 / 60.0);
-            world->RunFrame();
-        }
+        world->AddSubsystem(audio, Engine::AudioSubsystem::frameOrder);
+        world->AddSubsystem(rendering, 100);
     }
 
     /// Runs frames until the condition holds, at most seconds of them; false when it never did.
@@ -147,12 +121,7 @@ protected:
     PlayerManager& Tuning() const { return *PlayerManager::Instance(); }
     bool Stealthy() const { return Combat().IsInvisibilityActive(); }
 
-    std::string root;
-    Engine::SimulatedClock clock;
     Engine::AudioSubsystem audio {clock};
-    std::optional<Engine::World> world;
-    std::optional<Engine::PhysicsSystem> physics;
-    Engine::AnimationSystem animation;
     Engine::RenderSystem rendering;
     Engine::Ref<PlayerBrain> player;
 };

@@ -24,37 +24,24 @@ namespace {
 /// item spawner with one marker near the cat and three far from it.
 class FoodTest : public PlayerFixture {
 protected:
+    const char* SceneFile() const override { return "Food.scene.json"; }
+
     void SetUp() override
     {
-        Engine::Log::SetConsoleOutput(false);
-        root = testing::TempDir() + "food-" + std::to_string(::getpid());
-        std::filesystem::create_directories(root);
-        Engine::Device::SetDataFolder(root);
-        RegisterGameTypes();
-        Engine::TypeOf<Engine::BoxCollider>();
-        Engine::TypeOf<Engine::CharacterController>();
         Engine::TypeOf<Engine::SphereCollider>();
         Engine::TypeOf<Engine::ParentConstraint>();
         Engine::TypeOf<Engine::Rigidbody>();
         Engine::TypeOf<Engine::StaticRenderer>();
-        Engine::ContentLoader::SetContentRoot(MEADOWPAW_TEST_CONTENT);
-        world.emplace(clock);
-        physics.emplace(*world);
-        Engine::Physics::Layers().SetLayerName(1, "Collider");
-        Engine::Physics::Layers().SetLayerName(8, "Trigger");
-        world->Scenes().LoadSceneFile("Food.scene.json");
-        Frames(2);
-        player = PlayerSpawner::PlayerInstance();
-        ASSERT_TRUE(player);
-        Frames(20);
+        PlayerFixture::SetUp();
+        Frames(10);
     }
 
-    Food& FoodNamed(const std::string& name)
+    Food& FoodNamed(const std::string& name) const
     {
-        for (const Engine::Ref<Food>& food : Engine::FindObjectsOfType<Food>(true))
-            if (food->Object().Name() == name)
-                return *food;
-        throw std::runtime_error("no food " + name);
+        const Engine::Ref<Food> food = Named<Food>(name);
+        if (!food)
+            throw std::runtime_error("no food " + name);
+        return *food;
     }
 
     ActorPicker& Picker() const { return *player->PlayerPicker(); }

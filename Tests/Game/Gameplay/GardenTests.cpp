@@ -3,12 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Subscriber.h"
 #include "Engine/Navigation/NavMesh.h"
-#include "Engine/Navigation/NavMeshBuilder.h"
-#include "Engine/Navigation/NavMeshGeometry.h"
 #include "Engine/Navigation/NavMeshHit.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
@@ -53,7 +50,6 @@ protected:
         world->AddSubsystem(animation, 60);
     }
 
-    Engine::AnimationSystem animation;
     Engine::Subscriber listener; ///< Holds the test's handlers on the static events for one test only.
 
     Engine::Ref<VegetableBehaviour> Bed(const std::string& name) const
@@ -424,15 +420,7 @@ TEST_F(GardenTest, AThrownBonusLandsFliesToTheCatIsTakenOnceAndRidesWithItForIts
 
 TEST_F(GardenTest, AThrownBonusStartsClearOfTheGroundFliesAndCreditsTheRecordOfTheLatestLoad)
 {
-    Engine::NavMeshGeometry floor;
-    floor.AddQuad({-60, 0, -60}, {-60, 0, 60}, {60, 0, 60}, {60, 0, -60});
-    Engine::NavMeshBuildSettings settings;
-    settings.agentRadius = 0.5f;
-    settings.agentHeight = 2;
-    settings.cellSize = 0.5f;
-    settings.cellHeight = 0.2f;
-    settings.tileSize = 64;
-    Engine::NavMesh::SetData(Engine::NavMeshBuilder::Bake(floor, settings));
+    BakeFloor({Square(60)});
     Engine::NavMeshHit ground;
     ASSERT_TRUE(Engine::NavMesh::SamplePosition({0, 0.2f, 30}, ground, 1, Engine::NavMesh::AllAreas));
 

@@ -43,50 +43,19 @@
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/Managers/SkinManager.h"
 #include "Game/System/Managers/VegetableManager.h"
+#include "Tests/Support/SceneFixture.h"
 
 namespace {
 
 /// The quest scene with the cat spawned; the quest spawner stays off until Spawner() is called.
-class QuestTest : public testing::Test {
+class QuestTest : public SceneFixture {
 protected:
     void SetUp() override
     {
-        Engine::Log::SetConsoleOutput(false);
-        root = testing::TempDir() + "quests-" + std::to_string(::getpid());
-        std::filesystem::create_directories(root);
-        Engine::Device::SetDataFolder(root);
-        RegisterGameTypes();
-        Engine::TypeOf<Engine::BoxCollider>();
-        Engine::TypeOf<Engine::CharacterController>();
-        Engine::TypeOf<VegetableBehaviour>();
-        Engine::ContentLoader::SetContentRoot(MEADOWPAW_TEST_CONTENT);
-        sink = Engine::Log::AddSink([this](const Engine::LogEntry& entry) {
-            if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
-                errors.emplace_back(entry.message);
-        });
-        world.emplace(clock);
-        physics.emplace(*world);
-        Engine::Physics::Layers().SetLayerName(1, "Collider");
-        world->Scenes().LoadSceneFile("Quests.scene.json");
+        Prepare<Engine::BoxCollider, Engine::CharacterController, VegetableBehaviour>("quests", MEADOWPAW_TEST_CONTENT);
+        Open("Quests.scene.json");
         Frames(2);
         ASSERT_TRUE(PlayerSpawner::IsPlayerSpawned());
-    }
-
-    void TearDown() override
-    {
-        world->Quit();
-        physics.reset();
-        world.reset();
-        Engine::Log::RemoveSink(sink);
-        std::filesystem::remove_all(root);
-    }
-
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            clock.Advance(1.0 / 60.0);
-            world->RunFrame();
-        }
     }
 
     template<class T = Quest> T& Find(const std::string& name)
@@ -115,13 +84,6 @@ protected:
     QuestManager& Quests() { return *QuestManager::Instance(); }
     std::string ActiveName() { return spawner().HaveActiveQuest() ? spawner().ActiveQuest()->Name() : "none"; }
     QuestSpawner& spawner() { return *QuestSpawner::Instance(); }
-
-    std::string root;
-    Engine::SimulatedClock clock;
-    std::optional<Engine::World> world;
-    std::optional<Engine::PhysicsSystem> physics;
-    int sink = 0;
-    std::vector<std::string> errors;
 };
 
 void SetFields(Engine::Component& component, const Engine::Value& fields)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace tinygltf {
+class Model;
+}
+
+namespace Engine {
+
+/// Reads a glTF file, binary (.glb) or text, into file. On failure error names the path and the
+/// reason, and false is returned; on success error is empty.
+bool ReadGltfFile(const std::string& path, tinygltf::Model& file, std::string& error);
+
+} // namespace Engine
