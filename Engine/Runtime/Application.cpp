@@ -166,7 +166,7 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     AnimatedModel::SetAssetRoot(options.assetsDir);
     AssetFolder::SetRoot(options.assetsDir);
     modules = std::make_unique<Modules>(clock, renderer.get());
-    if (window && !modules->audio.OpenDevice())
+    if (window && options.soundDevice && !modules->audio.OpenDevice())
         Log::Warning("No sound device: the game runs silently");
     world = std::make_unique<World>(clock, options.seed);
     world->AddSubsystem(modules->services, ServicesSubsystem::frameOrder);

@@ -23,7 +23,10 @@ struct ApplicationOptions {
     std::string language;   ///< Forces the system language; empty: from the locale.
     bool fullscreen = false;
     bool window = true; ///< False runs without a window, GPU or sound device.
-    int width = 1280;   ///< Window size at launch, pixels.
+    /// False mixes the sound on the application's clock instead of a device's own thread, so that
+    /// which sounds are still playing depends on the frames alone.
+    bool soundDevice = true;
+    int width = 1280; ///< Window size at launch, pixels.
     int height = 720;
     std::uint32_t seed = 1; ///< The random stream's seed.
 

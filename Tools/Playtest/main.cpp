@@ -19,6 +19,9 @@ int main(int argc, char** argv)
 {
     Engine::ApplicationOptions options;
     options.version = MEADOWPAW_VERSION;
+    // A device mixes on its own thread at the wall clock's pace: the residents' and the cat's
+    // sounds would end at different frames from run to run, and the random stream with them.
+    options.soundDevice = false;
     std::string size = "1280x720";
     std::string scene;
     std::string script;
