@@ -65,7 +65,8 @@ constexpr double choiceSeconds = 0.5; ///< How often the goal is chosen again.
 constexpr double pressSeconds = 0.7;  ///< The least time between two presses of a button.
 constexpr double stuckSeconds = 4;    ///< No ground gained for this long: a jump, then give up.
 constexpr double avoidSeconds = 90;   ///< How long an unreachable goal is left alone.
-constexpr int touchAttack = 91;       ///< The finger on the attack button, beside the joystick's.
+constexpr int touchAttack = 91;
+constexpr float huntRange = 150;      ///< Enemies further off are left for later.       ///< The finger on the attack button, beside the joystick's.
 
 Engine::Ref<PlayerBrain> Cat() { return PlayerSpawner::PlayerInstance(); }
 
@@ -584,7 +585,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HuntFor(
         if (!enemy || !EnemyAlive(*enemy) || Avoided(&enemy->Object()) || !wanted(*enemy))
             continue;
         const float distance = FlatDistance(enemy->Transform().Position(), at);
-        if (distance < bestDistance) {
+        if (distance < bestDistance && distance < huntRange) {
             bestDistance = distance;
             best = enemy.Get();
         }
@@ -691,6 +692,17 @@ std::optional<AutoPlayer::Goal> AutoPlayer::ClewGoal()
 
 void AutoPlayer::Pursue(const Goal& target)
 {
+    // Off a wall that held the cat: back away and turn for a moment.
+    if (Now() < unstickUntil) {
+        SetAttackHeld(false);
+        if (!stick)
+            SteerTo(CatPosition());
+        if (stick)
+            stick->Steer(-0.6f, 1);
+        stepFrame();
+        elapsed += frameSeconds;
+        return;
+    }
     if (target.button == "MenuParent/Menu") {
         shopping = true;
         shopAfter = Now() + 300;
@@ -721,10 +733,15 @@ void AutoPlayer::Pursue(const Goal& target)
                 jumpedAt = Now();
                 sinceBest = stuckSeconds / 2;
             } else {
+                const auto cat = Cat();
+                Engine::Log::Info("autoplay: left " + target.what + " at " + std::to_string(left) + " units"
+                    + (stick && stick->Held() ? " held" : " free") + (cat->IsCommandExecuting() ? " busy" : "")
+                    + " corners " + std::to_string(corners.size()));
                 if (target.about)
                     avoidUntil[target.about] = Now() + avoidSeconds;
                 walkUntil = 0;
                 nextChoice = 0;
+                unstickUntil = Now() + 2.5;
                 bestLeft = 1e9;
                 sinceBest = 0;
             }
@@ -786,7 +803,12 @@ void AutoPlayer::SteerTo(Engine::Vector3 target)
         Engine::NavMeshPath path;
         corners.clear();
         corner = 0;
-        if (Engine::NavMesh::CalculatePath(at, target, -1, path) && path.Corners().size() > 1)
+        // Both ends are moved onto the mesh first: the cat and its goals stand a little off it.
+        Engine::NavMeshHit from;
+        Engine::NavMeshHit to;
+        const Engine::Vector3 start = Engine::NavMesh::SamplePosition(at, from, 5, -1) ? from.position : at;
+        const Engine::Vector3 end = Engine::NavMesh::SamplePosition(target, to, 10, -1) ? to.position : target;
+        if (Engine::NavMesh::CalculatePath(start, end, -1, path) && path.Corners().size() > 1)
             corners = path.Corners();
         pathTarget = target;
         pathMadeAt = Now();
@@ -802,7 +824,10 @@ void AutoPlayer::SteerTo(Engine::Vector3 target)
                 stepFrame();
                 elapsed += frameSeconds;
             });
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error& error) {
+            if (Now() - stickFailedAt > 10)
+                Engine::Log::Info(std::string("autoplay: ") + error.what());
+            stickFailedAt = Now();
             stick.reset();
             return;
         }

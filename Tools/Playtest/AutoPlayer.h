@@ -95,6 +95,7 @@ private:
     AutoTally tally;
     std::unique_ptr<PlayStick> stick;
     bool attackHeld = false;
+    double stickFailedAt = -1000;
     Engine::Vector2 attackPoint;
 
     Goal goal;
@@ -106,6 +107,7 @@ private:
     double bestLeft = 1e9;
     double sinceBest = 0;
     double jumpedAt = -1000;
+    double unstickUntil = 0;
     std::map<const Engine::Object*, double> avoidUntil;
     // The path along the navigation mesh, made again now and then.
     std::vector<Engine::Vector3> corners;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "Engine/Canvas/CanvasSystem.h"
@@ -30,7 +31,10 @@ PlayStick::PlayStick(std::function<void()> stepFrame_)
     stepFrame();
     if (!stick->IsPointerDown()) {
         Engine::Input::PointerUp(touchId, centre);
-        throw std::runtime_error("the joystick is covered");
+        const Engine::RectTransform* top
+            = Engine::RectTransform::FindBySerial(Engine::CanvasSystem::Instance().HitTest(centre));
+        throw std::runtime_error(
+            "the joystick is covered" + (top ? " by " + top->Object().Name() : std::string()));
     }
     held = true;
 }
