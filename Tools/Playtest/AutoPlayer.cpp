@@ -251,7 +251,7 @@ AutoPlayer::Goal AutoPlayer::Choose()
 {
     static constexpr Chooser choosers[] = {&AutoPlayer::FightBack, &AutoPlayer::Sleep, &AutoPlayer::Drink,
         &AutoPlayer::Eat, &AutoPlayer::FollowQuest, &AutoPlayer::FeedFamily, &AutoPlayer::GrowFamily,
-        &AutoPlayer::HelpResident, &AutoPlayer::Plant, &AutoPlayer::Shop, &AutoPlayer::Hunt, &AutoPlayer::GatherCoins,
+        &AutoPlayer::HelpResident, &AutoPlayer::Shop, &AutoPlayer::Hunt, &AutoPlayer::Plant, &AutoPlayer::GatherCoins,
         &AutoPlayer::Walk};
     for (const Chooser chooser : choosers)
         if (std::optional<Goal> found = (this->*chooser)())
@@ -273,7 +273,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::FightBack()
             continue;
         const bool hostile = enemy->CurState() == EnemyController::State::Attack
             || enemy->CurState() == EnemyController::State::Pursuit;
-        const float distance = FlatDistance(enemy->Transform().Position(), at);
+        const float distance = FlatDistance(enemy->ModelPosition(), at);
         if (hostile && distance < best) {
             best = distance;
             nearest = enemy.Get();
@@ -281,7 +281,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::FightBack()
     }
     if (!nearest)
         return std::nullopt;
-    return Goal {"fight " + ArchetypeName(*nearest), &nearest->Object(), nearest->Transform().Position(), 1.6f,
+    return Goal {"fight " + ArchetypeName(*nearest), &nearest->Object(), nearest->ModelPosition(), 1.6f,
         "MainGroup/Attack", true};
 }
 
@@ -378,7 +378,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::FollowQuest()
         return resident ? HelpResidentGoal(*resident) : std::nullopt;
     }
     if (dynamic_cast<PlantVegetableQuest*>(quest))
-        return Plant();
+        return PlantBed(true);
     if (dynamic_cast<GetSpouseQuest*>(quest) || dynamic_cast<MakeChildQuest*>(quest))
         return GrowFamily();
     if (dynamic_cast<EducateChildQuest*>(quest) || dynamic_cast<FeedFamilyQuest*>(quest))
@@ -460,12 +460,22 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HelpResident()
 
 std::optional<AutoPlayer::Goal> AutoPlayer::Plant()
 {
+    // Between quests the garden has its turn now and then, not all the time.
+    if (Now() < plantAfter)
+        return std::nullopt;
+    return PlantBed(false);
+}
+
+std::optional<AutoPlayer::Goal> AutoPlayer::PlantBed(bool asked)
+{
     const auto players = PlayerManager::Instance();
     if (!players)
         return std::nullopt;
     const auto cat = Cat();
-    if (cat && cat->PlayerPlanter() && cat->PlayerPlanter()->CanPlant() && Shown("MainGroup/Plant"))
+    if (cat && cat->PlayerPlanter() && cat->PlayerPlanter()->CanPlant() && Shown("MainGroup/Plant")) {
+        plantAfter = Now() + 120;
         return Goal {"plant", nullptr, std::nullopt, 0, "MainGroup/Plant", false};
+    }
     const Engine::Vector3 at = CatPosition();
     VegetableBehaviour* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
@@ -473,7 +483,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Plant()
         if (!bed || bed->IsPlanted() || !bed->IsNextToPlant() || Avoided(&bed->Object()))
             continue;
         // Coins kept for the family come first.
-        if (bed->PlantCost() * 2 > players->CurCoins())
+        if (bed->PlantCost() * (asked ? 1 : 2) > players->CurCoins())
             continue;
         const float distance = FlatDistance(bed->Transform().Position(), at);
         if (distance < bestDistance) {
@@ -584,7 +594,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HuntFor(
     for (const auto& enemy : EnemyController::Instances()) {
         if (!enemy || !EnemyAlive(*enemy) || Avoided(&enemy->Object()) || !wanted(*enemy))
             continue;
-        const float distance = FlatDistance(enemy->Transform().Position(), at);
+        const float distance = FlatDistance(enemy->ModelPosition(), at);
         if (distance < bestDistance && distance < huntRange) {
             bestDistance = distance;
             best = enemy.Get();
@@ -592,7 +602,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HuntFor(
     }
     if (!best)
         return std::nullopt;
-    return Goal {what, &best->Object(), best->Transform().Position(), 1.6f, "MainGroup/Attack", true};
+    return Goal {what, &best->Object(), best->ModelPosition(), 1.6f, "MainGroup/Attack", true};
 }
 
 std::optional<AutoPlayer::Goal> AutoPlayer::FoodGoal(
@@ -651,7 +661,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resid
         if (food->CurPickState() == Item::PickState::Picked || Avoided(&food->Object()) || !resident.IsNeededFood(food.Get()))
             continue;
         const float distance = FlatDistance(food->Transform().Position(), at);
-        if (distance < bestDistance) {
+        if (distance < bestDistance && distance < huntRange) {
             bestDistance = distance;
             best = food.Get();
         }

@@ -23,7 +23,7 @@ class PlayStick;
 /// buttons and the windows' buttons are tapped like a finger would.
 ///
 /// Every half second a small chooser picks the most pressing goal (fight back, sleep, drink, eat,
-/// the running quest, the family, the farm residents, the garden, the shop, hunting, coins, a
+/// the running quest, the family, the farm residents, the shop, hunting, the garden, coins, a
 /// walk); each frame the goal's action walks toward its place along the navigation mesh and, once
 /// there, presses its button.
 class AutoPlayer {
@@ -76,6 +76,8 @@ private:
         const std::string& what);
     std::optional<Goal> HelpResidentGoal(class FarmResident& resident);
     std::optional<Goal> ClewGoal();
+    /// The next bed to plant; asked by the quest, the cat spends more freely.
+    std::optional<Goal> PlantBed(bool asked);
 
     /// One frame of the goal: walk there, or press its button once there.
     void Pursue(const Goal& goal);
@@ -119,5 +121,6 @@ private:
     double walkUntil = 0;
     bool shopping = false; ///< On the way to the skins window and back.
     int skinToBuy = -1;
+    double plantAfter = 0;
     double shopAfter = 0; ///< A visit to the shop at most this often.
 };
