@@ -65,8 +65,8 @@ constexpr double choiceSeconds = 0.5; ///< How often the goal is chosen again.
 constexpr double pressSeconds = 0.7;  ///< The least time between two presses of a button.
 constexpr double stuckSeconds = 4;    ///< No ground gained for this long: a jump, then give up.
 constexpr double avoidSeconds = 90;   ///< How long an unreachable goal is left alone.
-constexpr int touchAttack = 91;
-constexpr float huntRange = 150;      ///< Enemies further off are left for later.       ///< The finger on the attack button, beside the joystick's.
+constexpr int touchAttack = 91;       ///< The finger on the attack button, beside the joystick's.
+constexpr int bossLevel = 10;         ///< From this level on, with the family beside it, the cat seeks the boss out.
 
 Engine::Ref<PlayerBrain> Cat() { return PlayerSpawner::PlayerInstance(); }
 
@@ -172,7 +172,9 @@ void AutoPlayer::Frame()
     }
     if (HandleWindow())
         return;
-    const bool busy = !cat || !inGame || !cat->PlayerCombat() || cat->PlayerCombat()->CurLifeState() != ActorCombat::LifeState::Alive || (cat->PlayerSleepController() && cat->PlayerSleepController()->IsSleeping())
+    const bool busy = !cat || !inGame || !cat->PlayerCombat()
+        || cat->PlayerCombat()->CurLifeState() != ActorCombat::LifeState::Alive
+        || (cat->PlayerSleepController() && cat->PlayerSleepController()->IsSleeping())
         || (cat->PlayerEating() && (cat->PlayerEating()->IsEating() || cat->PlayerEating()->IsDrinking()));
     if (busy) {
         StopSteering();
@@ -249,10 +251,10 @@ bool AutoPlayer::HandleWindow()
 
 AutoPlayer::Goal AutoPlayer::Choose()
 {
-    static constexpr Chooser choosers[] = {&AutoPlayer::FightBack, &AutoPlayer::Sleep, &AutoPlayer::Drink,
-        &AutoPlayer::Eat, &AutoPlayer::FollowQuest, &AutoPlayer::FeedFamily, &AutoPlayer::GrowFamily,
-        &AutoPlayer::HelpResident, &AutoPlayer::Shop, &AutoPlayer::Hunt, &AutoPlayer::Plant, &AutoPlayer::GatherCoins,
-        &AutoPlayer::Walk};
+    static constexpr Chooser choosers[]
+        = {&AutoPlayer::FightBack, &AutoPlayer::Sleep, &AutoPlayer::Drink, &AutoPlayer::Eat, &AutoPlayer::FollowQuest,
+            &AutoPlayer::FeedFamily, &AutoPlayer::GrowFamily, &AutoPlayer::HelpResident, &AutoPlayer::Shop,
+            &AutoPlayer::Hunt, &AutoPlayer::Plant, &AutoPlayer::GatherCoins, &AutoPlayer::Walk};
     for (const Chooser chooser : choosers)
         if (std::optional<Goal> found = (this->*chooser)())
             return std::move(*found);
@@ -365,13 +367,14 @@ std::optional<AutoPlayer::Goal> AutoPlayer::FollowQuest()
         return ClewGoal();
     if (auto* hunting = dynamic_cast<HuntingQuest*>(quest)) {
         const std::string archetype = hunting->ArchetypeName();
-        return HuntFor([archetype](EnemyController& enemy) { return ArchetypeName(enemy) == archetype
-                           && SchemeTypeOf(enemy) == EnemyScheme::SchemeType::Simple; },
+        return HuntFor(
+            [archetype](EnemyController& enemy) {
+                return ArchetypeName(enemy) == archetype && SchemeTypeOf(enemy) == EnemyScheme::SchemeType::Simple;
+            },
             "hunt " + archetype);
     }
     if (dynamic_cast<HuntingMiniBossQuest*>(quest))
-        return HuntFor(
-            [](EnemyController& enemy) { return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::MiniBoss; },
+        return HuntFor([](EnemyController& enemy) { return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::MiniBoss; },
             "hunt a mini-boss");
     if (auto* help = dynamic_cast<HelpFarmResidentQuest*>(quest)) {
         const Engine::Ref<FarmResident> resident = help->FarmResident();
@@ -505,7 +508,8 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Shop()
     if (!skins || !players || !family)
         return std::nullopt;
     // A family to come keeps its price aside.
-    const int reserve = family->family.size() < 2 && players->level + 3 >= family->ChildLevelNeed() ? family->ChildCost() : 0;
+    const int reserve
+        = family->family.size() < 2 && players->level + 3 >= family->ChildLevelNeed() ? family->ChildCost() : 0;
     int cheapest = -1;
     const auto& list = skins->Skins();
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -532,6 +536,15 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Hunt()
     const int level = players->level;
     const auto family = FamilyManager::Instance();
     const int helpers = family ? static_cast<int>(family->family.size()) : 0;
+    // The boss and its assistants live apart, far off: a journey made strong and in company.
+    if (level >= bossLevel && helpers > 0 && health > 0.95f)
+        if (std::optional<Goal> boss = HuntFor(
+                [](EnemyController& enemy) {
+                    return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::Boss
+                        || SchemeTypeOf(enemy) == EnemyScheme::SchemeType::BossAssistant;
+                },
+                "hunt the boss", std::numeric_limits<float>::max()))
+            return boss;
     return HuntFor(
         [level, health, helpers](EnemyController& enemy) {
             switch (SchemeTypeOf(enemy)) {
@@ -541,7 +554,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Hunt()
                 return health > 0.9f && EnemyLevel(enemy) <= level + 2;
             case EnemyScheme::SchemeType::Boss:
             case EnemyScheme::SchemeType::BossAssistant:
-                return health > 0.95f && EnemyLevel(enemy) <= level + helpers;
+                return level >= bossLevel && helpers > 0 && health > 0.95f;
             }
             return false;
         },
@@ -586,7 +599,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Walk()
 // --- Shared goals ---------------------------------------------------------------------------
 
 std::optional<AutoPlayer::Goal> AutoPlayer::HuntFor(
-    const std::function<bool(EnemyController&)>& wanted, const std::string& what)
+    const std::function<bool(EnemyController&)>& wanted, const std::string& what, float range)
 {
     const Engine::Vector3 at = CatPosition();
     EnemyController* best = nullptr;
@@ -595,7 +608,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HuntFor(
         if (!enemy || !EnemyAlive(*enemy) || Avoided(&enemy->Object()) || !wanted(*enemy))
             continue;
         const float distance = FlatDistance(enemy->ModelPosition(), at);
-        if (distance < bestDistance && distance < huntRange) {
+        if (distance < bestDistance && distance < range) {
             bestDistance = distance;
             best = enemy.Get();
         }
@@ -641,8 +654,8 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resid
     Food* carried = CarriedFood();
     if (carried && resident.IsNeededFood(carried)) {
         const bool near = FlatDistance(resident.Transform().Position(), CatPosition()) < 4.5f;
-        const std::string button = Shown("ResidentGroup/SatisfyFarmResident") ? "ResidentGroup/SatisfyFarmResident"
-                                                                                : "PickGroup/Gift";
+        const std::string button
+            = Shown("ResidentGroup/SatisfyFarmResident") ? "ResidentGroup/SatisfyFarmResident" : "PickGroup/Gift";
         return Goal {"bring food to " + resident.Object().Name(), &resident.Object(), resident.Transform().Position(),
             near ? 3.5f : 3.0f, button, false};
     }
@@ -653,12 +666,14 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resid
     if (cat && cat->PlayerPicker() && cat->PlayerPicker()->CanPick() && Shown("PickGroup/PickDrop"))
         for (Food* food : cat->PlayerEating() ? cat->PlayerEating()->EatableNearFoods() : std::vector<Food*>())
             if (food && resident.IsNeededFood(food))
-                return Goal {"pick for " + resident.Object().Name(), nullptr, std::nullopt, 0, "PickGroup/PickDrop", false};
+                return Goal {
+                    "pick for " + resident.Object().Name(), nullptr, std::nullopt, 0, "PickGroup/PickDrop", false};
     const Engine::Vector3 at = CatPosition();
     Food* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& food : Engine::FindObjectsOfType<Food>()) {
-        if (food->CurPickState() == Item::PickState::Picked || Avoided(&food->Object()) || !resident.IsNeededFood(food.Get()))
+        if (food->CurPickState() == Item::PickState::Picked || Avoided(&food->Object())
+            || !resident.IsNeededFood(food.Get()))
             continue;
         const float distance = FlatDistance(food->Transform().Position(), at);
         if (distance < bestDistance && distance < huntRange) {
@@ -673,8 +688,8 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resid
     return HuntFor(
         [&resident](EnemyController& enemy) {
             const auto archetype = enemy.MyArchetype();
-            return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::Simple && archetype
-                && resident.FarmResidentData() && archetype->name == resident.FarmResidentData()->curNeed;
+            return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::Simple && archetype && resident.FarmResidentData()
+                && archetype->name == resident.FarmResidentData()->curNeed;
         },
         "hunt for " + resident.Object().Name());
 }

@@ -40,8 +40,8 @@ public:
 private:
     /// Something to do: a place to be at and a control to press there.
     struct Goal {
-        std::string what;                    ///< Shown in the log when it changes.
-        Engine::Object* about = nullptr;     ///< Given up on for a while when it cannot be reached.
+        std::string what;                     ///< Shown in the log when it changes.
+        Engine::Object* about = nullptr;      ///< Given up on for a while when it cannot be reached.
         std::optional<Engine::Vector3> where; ///< None: pressed where the cat stands.
         float reach = 2;
         std::string button; ///< A TARGET on the interface, or empty.
@@ -71,9 +71,14 @@ private:
     std::optional<Goal> Walk();
 
     // Goals the choosers share.
-    std::optional<Goal> HuntFor(const std::function<bool(class EnemyController&)>& wanted, const std::string& what);
-    std::optional<Goal> FoodGoal(const std::function<bool(class Food&)>& wanted, const std::string& button,
-        const std::string& what);
+    /// Enemies and food further off are left for later.
+    static constexpr float huntRange = 150;
+
+    /// The nearest wanted enemy within range.
+    std::optional<Goal> HuntFor(
+        const std::function<bool(class EnemyController&)>& wanted, const std::string& what, float range = huntRange);
+    std::optional<Goal> FoodGoal(
+        const std::function<bool(class Food&)>& wanted, const std::string& button, const std::string& what);
     std::optional<Goal> HelpResidentGoal(class FarmResident& resident);
     std::optional<Goal> ClewGoal();
     /// The next bed to plant; asked by the quest, the cat spends more freely.

@@ -33,8 +33,7 @@ PlayStick::PlayStick(std::function<void()> stepFrame_)
         Engine::Input::PointerUp(touchId, centre);
         const Engine::RectTransform* top
             = Engine::RectTransform::FindBySerial(Engine::CanvasSystem::Instance().HitTest(centre));
-        throw std::runtime_error(
-            "the joystick is covered" + (top ? " by " + top->Object().Name() : std::string()));
+        throw std::runtime_error("the joystick is covered" + (top ? " by " + top->Object().Name() : std::string()));
     }
     held = true;
 }
