@@ -66,7 +66,7 @@ constexpr double pressSeconds = 0.7;  ///< The least time between two presses of
 constexpr double stuckSeconds = 4;    ///< No ground gained for this long: a jump, then give up.
 constexpr double avoidSeconds = 90;   ///< How long an unreachable goal is left alone.
 constexpr int touchAttack = 91;       ///< The finger on the attack button, beside the joystick's.
-constexpr int bossLevel = 10;         ///< From this level on, with the family beside it, the cat seeks the boss out.
+constexpr int bossLevel = 8;         ///< From this level on, with the family beside it, the cat seeks the boss out.
 
 Engine::Ref<PlayerBrain> Cat() { return PlayerSpawner::PlayerInstance(); }
 
@@ -659,15 +659,14 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resid
         return Goal {"bring food to " + resident.Object().Name(), &resident.Object(), resident.Transform().Position(),
             near ? 3.5f : 3.0f, button, false};
     }
-    if (Carrying())
+    if (Carrying()) {
+        // The wrong thing came up: it goes down again, and the food that was meant is left a while
+        // when that keeps happening.
+        if (Now() - droppedAt < 15 && fetching)
+            avoidUntil[fetching] = Now() + avoidSeconds;
+        droppedAt = Now();
         return Goal {"drop what the cat carries", nullptr, std::nullopt, 0, "PickGroup/PickDrop", false};
-    const auto cat = Cat();
-    // Something it wants lying at the cat's feet is picked up there.
-    if (cat && cat->PlayerPicker() && cat->PlayerPicker()->CanPick() && Shown("PickGroup/PickDrop"))
-        for (Food* food : cat->PlayerEating() ? cat->PlayerEating()->EatableNearFoods() : std::vector<Food*>())
-            if (food && resident.IsNeededFood(food))
-                return Goal {
-                    "pick for " + resident.Object().Name(), nullptr, std::nullopt, 0, "PickGroup/PickDrop", false};
+    }
     const Engine::Vector3 at = CatPosition();
     Food* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
@@ -681,9 +680,11 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resid
             best = food.Get();
         }
     }
-    if (best)
+    if (best) {
+        fetching = &best->Object();
         return Goal {"fetch " + best->Name() + " for " + resident.Object().Name(), &best->Object(),
-            best->Transform().Position(), 0.9f, "PickGroup/PickDrop", false};
+            best->Transform().Position(), 0.5f, "PickGroup/PickDrop", false};
+    }
     // A carcass it wants comes from a hunt.
     return HuntFor(
         [&resident](EnemyController& enemy) {

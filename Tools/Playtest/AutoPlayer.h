@@ -126,6 +126,8 @@ private:
     double walkUntil = 0;
     bool shopping = false; ///< On the way to the skins window and back.
     int skinToBuy = -1;
+    const Engine::Object* fetching = nullptr; ///< The food last fetched for a resident.
+    double droppedAt = -1000;
     double plantAfter = 0;
     double shopAfter = 0; ///< A visit to the shop at most this often.
 };
