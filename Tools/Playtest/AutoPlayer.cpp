@@ -66,7 +66,7 @@ constexpr double pressSeconds = 0.7;  ///< The least time between two presses of
 constexpr double stuckSeconds = 4;    ///< No ground gained for this long: a jump, then give up.
 constexpr double avoidSeconds = 90;   ///< How long an unreachable goal is left alone.
 constexpr int touchAttack = 91;       ///< The finger on the attack button, beside the joystick's.
-constexpr int bossLevel = 8;         ///< From this level on, with the family beside it, the cat seeks the boss out.
+constexpr int bossLevel = 8;          ///< From this level on, with the family beside it, the cat seeks the boss out.
 
 Engine::Ref<PlayerBrain> Cat() { return PlayerSpawner::PlayerInstance(); }
 
@@ -371,11 +371,12 @@ std::optional<AutoPlayer::Goal> AutoPlayer::FollowQuest()
             [archetype](EnemyController& enemy) {
                 return ArchetypeName(enemy) == archetype && SchemeTypeOf(enemy) == EnemyScheme::SchemeType::Simple;
             },
-            "hunt " + archetype);
+            // The quest's kind may live far off: it is sought wherever it is.
+            "hunt " + archetype, std::numeric_limits<float>::max());
     }
     if (dynamic_cast<HuntingMiniBossQuest*>(quest))
         return HuntFor([](EnemyController& enemy) { return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::MiniBoss; },
-            "hunt a mini-boss");
+            "hunt a mini-boss", std::numeric_limits<float>::max());
     if (auto* help = dynamic_cast<HelpFarmResidentQuest*>(quest)) {
         const Engine::Ref<FarmResident> resident = help->FarmResident();
         return resident ? HelpResidentGoal(*resident) : std::nullopt;
