@@ -64,9 +64,11 @@ namespace {
 constexpr double choiceSeconds = 0.5; ///< How often the goal is chosen again.
 constexpr double pressSeconds = 0.7;  ///< The least time between two presses of a button.
 constexpr double stuckSeconds = 4;    ///< No ground gained for this long: a jump, then give up.
-constexpr double avoidSeconds = 90;   ///< How long an unreachable goal is left alone.
-constexpr int touchAttack = 91;       ///< The finger on the attack button, beside the joystick's.
-constexpr int bossLevel = 8;          ///< From this level on, with the family beside it, the cat seeks the boss out.
+constexpr double avoidSeconds = 90;
+constexpr double goalSeconds
+    = 120; ///< The longest one goal may hold the cat.   ///< How long an unreachable goal is left alone.
+constexpr int touchAttack = 91; ///< The finger on the attack button, beside the joystick's.
+constexpr int bossLevel = 8;    ///< From this level on, with the family beside it, the cat seeks the boss out.
 
 Engine::Ref<PlayerBrain> Cat() { return PlayerSpawner::PlayerInstance(); }
 
@@ -186,6 +188,7 @@ void AutoPlayer::Frame()
     if (Now() >= nextChoice) {
         Goal next = Choose();
         if (next.what != goal.what || next.about != goal.about) {
+            goalSince = Now();
             bestLeft = 1e9;
             sinceBest = 0;
             pathMadeAt = -1000;
@@ -195,6 +198,13 @@ void AutoPlayer::Frame()
         }
         goal = std::move(next);
         nextChoice = Now() + choiceSeconds;
+        // Whatever it is about, a goal that has held the cat this long without an end is left a while.
+        if (goal.about && Now() - goalSince > goalSeconds) {
+            Engine::Log::Info("autoplay: gave up " + goal.what);
+            avoidUntil[goal.about] = Now() + avoidSeconds;
+            goalSince = Now();
+            nextChoice = 0;
+        }
     }
     Pursue(goal);
 }
