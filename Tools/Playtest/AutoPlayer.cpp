@@ -178,6 +178,13 @@ void AutoPlayer::Frame()
         || cat->PlayerCombat()->CurLifeState() != ActorCombat::LifeState::Alive
         || (cat->PlayerSleepController() && cat->PlayerSleepController()->IsSleeping())
         || (cat->PlayerEating() && (cat->PlayerEating()->IsEating() || cat->PlayerEating()->IsDrinking()));
+    if (!busy)
+        busySince = Now();
+    else if (Now() - busySince > 120) {
+        Engine::Log::Info(std::string("autoplay: still busy") + (inGame ? "" : " out of the game")
+            + (cat && cat->IsCommandExecuting() ? " with a command" : ""));
+        busySince = Now();
+    }
     if (busy) {
         StopSteering();
         SetAttackHeld(false);
@@ -255,6 +262,14 @@ bool AutoPlayer::HandleWindow()
     if (!tapped) {
         stepFrame();
         elapsed += frameSeconds;
+    }
+    // A page that will not let go is named once in the log.
+    if (name != lastWindow) {
+        lastWindow = name;
+        windowSince = Now();
+    } else if (Now() - windowSince > 60) {
+        Engine::Log::Info("autoplay: still on " + name);
+        windowSince = Now();
     }
     return true;
 }

@@ -108,7 +108,10 @@ private:
     Goal goal;
     std::string lastWhat;
     double nextChoice = 0;
-    double goalSince = 0;     ///< When the goal last changed.
+    double goalSince = 0;   ///< When the goal last changed.
+    double busySince = 0;   ///< Since when the cat has been unable to take orders.
+    std::string lastWindow; ///< The page over the game, and since when.
+    double windowSince = 0;
     double nextPress = 0;     ///< A button is pressed at most this often.
     double pressedAt = -1000; ///< When the goal's button was last pressed.
     // Getting stuck: the best distance to the goal's place and since when it has not improved.
