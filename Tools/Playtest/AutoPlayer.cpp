@@ -174,15 +174,20 @@ void AutoPlayer::Frame()
     }
     if (HandleWindow())
         return;
-    const bool busy = !cat || !inGame || !cat->PlayerCombat()
-        || cat->PlayerCombat()->CurLifeState() != ActorCombat::LifeState::Alive
-        || (cat->PlayerSleepController() && cat->PlayerSleepController()->IsSleeping())
-        || (cat->PlayerEating() && (cat->PlayerEating()->IsEating() || cat->PlayerEating()->IsDrinking()));
+    const bool dead
+        = !cat || !cat->PlayerCombat() || cat->PlayerCombat()->CurLifeState() != ActorCombat::LifeState::Alive;
+    const bool sleeping = cat && cat->PlayerSleepController() && cat->PlayerSleepController()->IsSleeping();
+    const bool eating
+        = cat && cat->PlayerEating() && (cat->PlayerEating()->IsEating() || cat->PlayerEating()->IsDrinking());
+    // A meal or a drink that never ends does not hold the player: it plays on, as a player would.
+    if (!eating)
+        eatingSince = Now();
+    const bool busy = !inGame || dead || sleeping || (eating && Now() - eatingSince < 20);
     if (!busy)
         busySince = Now();
     else if (Now() - busySince > 120) {
         Engine::Log::Info(std::string("autoplay: still busy") + (inGame ? "" : " out of the game")
-            + (cat && cat->IsCommandExecuting() ? " with a command" : ""));
+            + (dead ? " dead" : "") + (sleeping ? " asleep" : "") + (eating ? " eating" : ""));
         busySince = Now();
     }
     if (busy) {

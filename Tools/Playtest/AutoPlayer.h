@@ -110,6 +110,7 @@ private:
     double nextChoice = 0;
     double goalSince = 0;   ///< When the goal last changed.
     double busySince = 0;   ///< Since when the cat has been unable to take orders.
+    double eatingSince = 0; ///< Since when the cat has been eating or drinking.
     std::string lastWindow; ///< The page over the game, and since when.
     double windowSince = 0;
     double nextPress = 0;     ///< A button is pressed at most this often.
