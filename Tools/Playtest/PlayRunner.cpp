@@ -31,11 +31,12 @@
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Kestrum/Input.h"
 #include "Game/Kestrum/Other/Layers.h"
-#include "Game/UI/HUD/Joystick.h"
+#include "Tools/Playtest/AutoPlayer.h"
 #include "Tools/Playtest/PlayAllocations.h"
 #include "Tools/Playtest/PlayCompare.h"
 #include "Tools/Playtest/PlayInput.h"
 #include "Tools/Playtest/PlayPath.h"
+#include "Tools/Playtest/PlayStick.h"
 
 namespace {
 
@@ -93,13 +94,16 @@ double Percentile(std::vector<double> values, double fraction)
 } // namespace
 
 PlayRunner::PlayRunner(
-    Engine::Application& application_, Engine::SimulatedClock& clock_, int framesPerSecond, std::uint32_t seed)
+    Engine::Application& application_, Engine::SimulatedClock& clock_, int framesPerSecond, std::uint32_t seed_)
     : application(application_)
     , clock(clock_)
     , frameSeconds(1.0 / std::max(1, framesPerSecond))
-    , monkeyRandom(seed)
+    , monkeyRandom(seed_)
+    , seed(seed_)
 {
 }
+
+PlayRunner::~PlayRunner() = default;
 
 void PlayRunner::OnLogged(bool isError, const std::string& message)
 {
@@ -281,6 +285,8 @@ void PlayRunner::Execute(const PlayCommand& command)
     } else if (name == "monkey") {
         Require(command, 1);
         Monkey(std::stol(command.args[0]));
+    } else if (name == "autoplay") {
+        AutoPlay(command);
     } else if (name == "shot") {
         Require(command, 1);
         Shot(command.args[0]);
@@ -353,77 +359,6 @@ void PlayRunner::Teleport(const PlayCommand& command)
     StepFrame();
 }
 
-namespace {
-
-/// The on-screen joystick a player would steer with now, held by one touch; without a shown
-/// joystick (the game window hidden) it writes the hub's axes itself, which then stay as written.
-class GotoStick {
-public:
-    static constexpr int touchId = 90;
-
-    explicit GotoStick(std::function<void()> stepFrame)
-        : stepFrame(std::move(stepFrame))
-    {
-        stick = Engine::FindObjectOfType<JoystickScript>();
-        if (!stick || !stick->BaseRect())
-            return;
-        // The mobile joystick comes to a touch anywhere on its area; the fixed one is touched at
-        // its centre. Either way the touch starts at the joystick's centre, at rest.
-        const Engine::Ref<JoystickPanel> area = Engine::FindObjectOfType<JoystickPanel>();
-        const Engine::Ref<Engine::RectTransform> touched
-            = area ? area->GetComponent<Engine::RectTransform>() : stick->BaseRect();
-        centre = touched->ScreenRect().Center();
-        const Engine::Vector2 screen = Engine::CanvasSystem::Instance().ScreenSize();
-        if (centre.x < 0 || centre.y < 0 || centre.x >= screen.x || centre.y >= screen.y)
-            throw std::runtime_error("the joystick is off screen");
-        Engine::Input::PointerDown(touchId, centre);
-        this->stepFrame();
-        if (!stick->IsPointerDown()) {
-            Engine::Input::PointerUp(touchId, centre);
-            throw std::runtime_error("the joystick is covered");
-        }
-        held = true;
-    }
-    ~GotoStick() { Release(); }
-
-    /// Asks for forward speed and turning, each -1 to 1; the touch moves to where the joystick
-    /// gives them (as near as its rim allows).
-    void Steer(float forward, float turn)
-    {
-        if (!held) {
-            Kestrum::Input::SetVertAxis(forward);
-            Kestrum::Input::SetHorAxis(turn);
-            return;
-        }
-        const Engine::Rect base = stick->BaseRect()->Rect();
-        const float radius = base.Max().x;
-        const float top = base.Max().y;
-        const float side
-            = turn == 0 ? 0 : std::copysign(stick->minHorInput + (1 - stick->minHorInput) * std::fabs(turn), turn);
-        const Engine::Vector2 offset {side * radius, forward * top / stick->inputMultiplier};
-        Engine::Input::PointerMove(touchId, centre + offset);
-    }
-
-    void Release()
-    {
-        if (held) {
-            Engine::Input::PointerUp(touchId, centre);
-            held = false;
-        } else {
-            Kestrum::Input::SetHorAxis(0);
-            Kestrum::Input::SetVertAxis(0);
-        }
-    }
-
-private:
-    std::function<void()> stepFrame;
-    Engine::Ref<JoystickScript> stick;
-    Engine::Vector2 centre;
-    bool held = false;
-};
-
-} // namespace
-
 void PlayRunner::Goto(const PlayCommand& command)
 {
     Require(command, 1);
@@ -433,7 +368,7 @@ void PlayRunner::Goto(const PlayCommand& command)
     constexpr double patience = 4;
     double best = std::numeric_limits<double>::max();
     double sinceBest = 0;
-    GotoStick stick([this] { StepFrame(); });
+    PlayStick stick([this] { StepFrame(); });
     while (!application.GetWorld().HasQuit()) {
         const PlayerMovement& movement = CatMovement();
         Engine::Vector3 toTarget = target - movement.Transform().Position();
@@ -492,7 +427,7 @@ void PlayRunner::Until(const PlayCommand& command)
         + std::to_string(limit) + " s, found " + actual);
 }
 
-Engine::Vector2 PlayRunner::TargetPoint(const std::string& target) const
+Engine::Vector2 PlayRunner::TargetPoint(const std::string& target)
 {
     Engine::Object* object = PlayPath::FindTarget(target);
     if (!object)
@@ -565,6 +500,22 @@ void PlayRunner::Monkey(long steps)
             break;
         }
     }
+}
+
+void PlayRunner::AutoPlay(const PlayCommand& command)
+{
+    Require(command, 1);
+    double minutes = 0;
+    try {
+        minutes = std::stod(command.args[0]);
+    } catch (const std::exception&) {
+        throw std::runtime_error("wanted a number of minutes, found " + command.args[0]);
+    }
+    if (!autoPlayer)
+        autoPlayer = std::make_unique<AutoPlayer>(
+            [this] { StepFrame(); }, [this] { return application.GetWorld().HasQuit(); }, frameSeconds, seed);
+    std::printf("%s\n", autoPlayer->Play(minutes).c_str());
+    std::fflush(stdout);
 }
 
 bool PlayRunner::AvoidedByMonkey(std::uint64_t element) const

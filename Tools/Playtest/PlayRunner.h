@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,12 +16,15 @@ namespace Engine {
 class SimulatedClock;
 } // namespace Engine
 
+class AutoPlayer;
+
 /// Carries out a play script against the running game, frame by frame on a simulated clock.
 /// Every failure names the script line, what it wanted and what it found.
 class PlayRunner {
 public:
     PlayRunner(
         Engine::Application& application, Engine::SimulatedClock& clock, int framesPerSecond, std::uint32_t seed);
+    ~PlayRunner();
 
     /// Runs every command; false at the first that does not hold (the message is in Failure()).
     bool Run(const std::vector<PlayCommand>& commands);
@@ -34,6 +38,9 @@ public:
     /// One frame of simulated time.
     void StepFrame();
 
+    /// The centre of a TARGET on the interface; throws when it is hidden, off screen or covered.
+    static Engine::Vector2 TargetPoint(const std::string& target);
+
 private:
     void Execute(const PlayCommand& command);
     void Wait(double seconds);
@@ -42,10 +49,9 @@ private:
     void Teleport(const PlayCommand& command);
     /// Steers the cat to a target by a touch on the on-screen joystick; throws when it does not get there.
     void Goto(const PlayCommand& command);
-    /// The centre of a TARGET on the interface; throws when it is hidden, off screen or covered.
-    Engine::Vector2 TargetPoint(const std::string& target) const;
     void Drag(int id, Engine::Vector2 from, Engine::Vector2 by, double seconds);
     void Monkey(long steps);
+    void AutoPlay(const PlayCommand& command);
     bool AvoidedByMonkey(std::uint64_t element) const;
     void Shot(const std::string& file);
     /// Prints the interface's draws of a drawn frame as JSON; with OP and a number, checks their count.
@@ -72,4 +78,6 @@ private:
     bool drawAlways = false;             ///< `draw on` is in force.
     std::map<int, Engine::Vector2> held; ///< Touches held by `press`, by id.
     std::mt19937 monkeyRandom;
+    std::uint32_t seed;
+    std::unique_ptr<AutoPlayer> autoPlayer; ///< Kept across `autoplay` lines, so that its counts add up.
 };
