@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Value.h"
 #include "Engine/Math/Vector2.h"
 #include "Tools/Playtest/PlayScript.h"
 
@@ -52,6 +53,7 @@ private:
     /// Prints the line on the frames since the last one (unless not print), then starts afresh.
     void Stats(bool print);
     void ClearStats();
+    std::string StatsValue(const std::string& path) const;
 
     Engine::Application& application;
     Engine::SimulatedClock& clock;
@@ -66,6 +68,7 @@ private:
     std::vector<Engine::Application::FrameCosts> systems; ///< Each frame's costs by part.
     int maxDrawCalls = 0;
     int maxTriangles = 0;
+    Engine::Value lastStats;             ///< The line the last `stats` printed, for `expect stats.NAME`.
     bool drawAlways = false;             ///< `draw on` is in force.
     std::map<int, Engine::Vector2> held; ///< Touches held by `press`, by id.
     std::mt19937 monkeyRandom;
