@@ -166,9 +166,9 @@ Bank ReadBank(const RecipeNode& node)
 struct Field {
     Vector2 at;
     Vector2 half;
-    float yaw = 0;      ///< Degrees; the furrows run along the turned x.
-    float furrow = 6;   ///< Units from one furrow to the next.
-    std::string model;  ///< The crop row, empty for a ploughed field.
+    float yaw = 0;     ///< Degrees; the furrows run along the turned x.
+    float furrow = 6;  ///< Units from one furrow to the next.
+    std::string model; ///< The crop row, empty for a ploughed field.
 
     Vector2 Along() const { return {std::cos(yaw * pi / 180.0f), -std::sin(yaw * pi / 180.0f)}; }
     Vector2 Across() const { return {-Along().y, Along().x}; }
@@ -261,7 +261,8 @@ public:
         float weight = 0;
         for (const Circle& area : woods) {
             const float d = (p - area.at).Magnitude() + wander;
-            weight = std::max(weight, 1 - Smooth(area.radius - woodsBorder * 0.5f, area.radius + woodsBorder * 0.5f, d));
+            weight
+                = std::max(weight, 1 - Smooth(area.radius - woodsBorder * 0.5f, area.radius + woodsBorder * 0.5f, d));
         }
         return weight;
     }
@@ -620,7 +621,8 @@ void Scatter(SceneryPlan& plan, const ScatterRule& rule, const std::vector<Circl
         }
 }
 
-void Place(SceneryPlan& plan, const RecipeNode& root, const std::vector<Field>& fields, const std::vector<Field>& orchards)
+void Place(
+    SceneryPlan& plan, const RecipeNode& root, const std::vector<Field>& fields, const std::vector<Field>& orchards)
 {
     const Ground& ground = plan.ground;
     auto view = [&](const std::string& model) {
@@ -711,8 +713,8 @@ std::vector<Field> ReadOrchards(const RecipeNode& root)
 }
 
 /// The blocked space of one copy: its solid box's top and sides. Neither its top nor the ground
-/// inside it is walkable, so no piece of the mesh is left there that nothing could reach: a low
-/// ceiling just above the foot takes the room to stand from the ground inside.
+/// inside it is walkable, so no piece of the mesh is left there that nothing could reach: low
+/// ceilings just above the foot take the room to stand from the ground inside.
 void AddSolid(
     Engine::NavMeshGeometry& geometry, const Engine::SceneryData& scenery, const Engine::SceneryData::Instance& copy)
 {
@@ -720,8 +722,11 @@ void AddSolid(
     if (!scenery.SolidCorners(copy, c))
         return;
     geometry.AddQuad(c[4], c[5], c[6], c[7], Engine::NavMeshArea::NotWalkable);
-    const Vector3 ceiling(0, 2.5f, 0);
-    geometry.AddQuad(c[0] + ceiling, c[1] + ceiling, c[2] + ceiling, c[3] + ceiling, Engine::NavMeshArea::NotWalkable);
+    for (const float height : {2.5f, 5.5f}) {
+        const Vector3 ceiling(0, height, 0);
+        geometry.AddQuad(
+            c[0] + ceiling, c[1] + ceiling, c[2] + ceiling, c[3] + ceiling, Engine::NavMeshArea::NotWalkable);
+    }
     for (size_t i = 0; i < 4; ++i) {
         const size_t j = (i + 1) % 4;
         geometry.AddQuad(c[i], c[i + 4], c[j + 4], c[j]);
@@ -776,8 +781,8 @@ MapBake MapBuilder::Build(const Recipe& recipe, const std::vector<PropModel>& pr
         clear.push_back({patch.at, patch.radius + 4, 0});
     for (const Bank& bank : ground.banks)
         for (float s = 0; s <= bank.Length(); s += 6)
-            clear.push_back({bank.from + bank.Along() * s + bank.Up() * (bank.FaceWidth() * 0.5f),
-                bank.FaceWidth() * 0.5f + 6, 0});
+            clear.push_back(
+                {bank.from + bank.Along() * s + bank.Up() * (bank.FaceWidth() * 0.5f), bank.FaceWidth() * 0.5f + 6, 0});
     const std::vector<Field> orchards = ReadOrchards(root);
     std::vector<Field> kept = fields;
     kept.insert(kept.end(), orchards.begin(), orchards.end());

@@ -41,7 +41,11 @@ struct ScatterRule {
     float waterGap = 4;  ///< Units kept clear beyond the water's edge.
     float edgeGap = 0;   ///< Units kept clear of the map's border.
     float edgeOnly = 0;  ///< When above 0, it grows only within this distance of the border.
-    enum class Zone { Anywhere, Forest, Farmland } zone = Zone::Anywhere;
+    enum class Zone {
+        Anywhere,
+        Forest,
+        Farmland
+    } zone = Zone::Anywhere;
     float scaleLow = 1;
     float scaleHigh = 1;
     float sink = 0.3f; ///< Units it is pushed into the ground, so no base floats on a slope.

@@ -183,7 +183,7 @@ void PlayRunner::Execute(const PlayCommand& command)
     } else if (name == "expect") {
         Require(command, 3);
         const std::string actual = command.args[0].rfind("stats.", 0) == 0 ? StatsValue(command.args[0])
-                                                                         : PlayPath(command.args[0]).Get().ToJson(0);
+                                                                           : PlayPath(command.args[0]).Get().ToJson(0);
         if (!PlayCompare::Holds(actual, PlayCompare::ParseOp(command.args[1]), command.args[2]))
             throw std::runtime_error(
                 "wanted " + command.args[0] + " " + command.args[1] + " " + command.args[2] + ", found " + actual);
