@@ -230,7 +230,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 
-uniform sampler2D uTexture;   // splat: r dirt, g sand, b darker grass
+uniform sampler2D uTexture;   // splat: r dirt, g sand, b darker grass, a 1 less shade (woods, mud)
 uniform vec4 u_grassLight;
 uniform vec4 u_grassDark;
 uniform vec4 u_grassWarm;
@@ -257,6 +257,7 @@ void main()
     float wobble = (patches - 0.5) * 0.35 + (fine - 0.5) * 0.15;
     vec3 albedo = mix(grass, sand, smoothstep(0.25, 0.75, splat.g + wobble));
     albedo = mix(albedo, dirt, smoothstep(0.3, 0.7, splat.r + wobble));
+    albedo *= 1.0 - 0.6 * (1.0 - splat.a);
     vec3 normal = normalize(vNormal);
     float shadow = uReceiveShadows > 0.5 ? SunShadow(vWorld, normal) : 1.0;
     vec3 color = Shade(albedo, normal, vWorld, 1.0, shadow);

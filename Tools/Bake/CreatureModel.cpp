@@ -525,6 +525,7 @@ Model CreatureModel::Build(const CreatureRecipe& recipe, const Coat& coat, const
     Model model;
     model.name = recipe.name + "." + coat.name + "." + age.name;
     model.coat = coat;
+    model.castsShadow = recipe.castsShadow;
     model.skeleton = AgeSkeleton(recipe, age);
 
     Vector3 low = Vector3::PositiveInfinity(), high = -Vector3::PositiveInfinity();

@@ -33,6 +33,7 @@ struct Model {
     Image femaleTexture;               ///< The female's, on the same places; empty where the sexes look alike.
     Image emissive;                    ///< The light the surface gives (glowing eyes); empty when it gives none.
     Coat coat;
+    bool castsShadow = true; ///< False for flat things whose shadow would not show, such as a mound of soil.
 };
 
 /// Turns a recipe's shapes into a mesh: surface nets over the smooth union, reduced, skinned

@@ -246,6 +246,7 @@ CreatureRecipe CreatureRecipe::Read(const Recipe& recipe)
     if (!(creature.grid >= 0.01f && creature.grid <= 0.5f))
         root["grid"].Fail("grid must lie between 0.01 and 0.5");
     creature.triangles = root.Has("triangles") ? root["triangles"].Integer() : creature.triangles;
+    creature.castsShadow = root.Boolean("shadow", true);
     creature.textureSize = root.Has("texture") ? root["texture"].Integer() : creature.textureSize;
     if (creature.textureSize < 64 || creature.textureSize > 4096)
         root["texture"].Fail("texture size must lie between 64 and 4096");

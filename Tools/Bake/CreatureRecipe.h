@@ -60,6 +60,7 @@ struct CreatureRecipe {
     nlohmann::json motion; ///< Gaits, poses and clips, read by the animator.
     std::string file;
     bool animated = true;       ///< False for a thing: a still model with no clips.
+    bool castsShadow = true;    ///< "shadow": false bakes a model that casts no shadow.
     bool coatMaterials = false; ///< The coats are materials of one file rather than files of their own.
 
     RecipeNode Motion() const { return RecipeNode(motion, file, "motion"); }

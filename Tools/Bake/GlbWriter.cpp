@@ -192,6 +192,9 @@ void WriteMesh(Document& doc, const Model& model, const std::vector<const Model*
     }
     for (const Model* coat : coats)
         doc.gltf["materials"].push_back(material(coat->coat.name, plain, *coat, coat->texture));
+    if (!model.castsShadow)
+        for (json& m : doc.gltf["materials"])
+            m["extras"] = {{"castShadows", false}};
 }
 
 void WriteSkeleton(Document& doc, const Model& model)

@@ -50,21 +50,26 @@ void Baker::PlanMap(const Recipe& recipe, const fs::path& file, std::vector<Bake
     const fs::path folder = output / "World";
     const fs::path height = folder / (name + ".height"), splat = folder / (name + ".splat.png");
     const fs::path scenery = folder / (name + ".scenery"), nav = folder / (name + ".navmesh");
+    const fs::path mud = folder / (name + ".Mud.height"), slopes = folder / (name + ".Slopes.height");
     // The map window's picture of the whole ground.
     const fs::path picture = output / "Sprites" / "Map" / (name + ".png");
     const int pictureSide = root.Has("mapPicture") ? root["mapPicture"].Integer() : 1536;
     if (pictureSide < 64 || pictureSide > 4096)
         root["mapPicture"].Fail("expected 64 to 4096 pixels a side");
-    jobs.push_back({name, inputs, {height, splat, scenery, nav, picture},
-        [map, props, height, splat, scenery, nav, picture, pictureSide] {
+    jobs.push_back({name, inputs, {height, splat, scenery, nav, picture, mud, slopes},
+        [map, props, height, splat, scenery, nav, picture, pictureSide, mud, slopes] {
             const MapBake bake = MapBuilder::Build(*map, *props);
             std::string error;
-            const auto mesh = Engine::NavMeshBuilder::Bake(bake.navGeometry, bake.navSettings, {}, &error);
+            const auto mesh = Engine::NavMeshBuilder::Bake(bake.navGeometry, bake.navSettings, bake.links, &error);
             if (!mesh)
                 throw std::runtime_error("navigation mesh: " + error);
             const auto bytes = bake.heights.Encode();
             WriteFile(height, {bytes.begin(), bytes.end()});
-            WriteFile(splat, bake.splat.EncodePng());
+            WriteFile(splat, bake.splat.EncodePngWithAlpha());
+            for (const auto& [path, grid] : {std::pair {mud, &bake.mud}, std::pair {slopes, &bake.slopes}}) {
+                const auto surface = grid->Encode();
+                WriteFile(path, {surface.begin(), surface.end()});
+            }
             const auto cells = bake.scenery.Encode();
             WriteFile(scenery, {cells.begin(), cells.end()});
             WriteFile(picture, DrawMapPicture(bake, pictureSide).EncodePng());

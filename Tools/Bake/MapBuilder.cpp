@@ -101,6 +101,106 @@ struct Circle {
     float value = 0; ///< Height for hills, blend width for flats.
 };
 
+/// A raised bank along a line, high on the left of the way from its first point to its second: a
+/// face at a set angle, a flat top, then a gentle back. Steep ones are slides, steeper ones ledges.
+struct Bank {
+    Vector2 from, to;
+    float height = 10;
+    float face = 45; ///< Degrees.
+    float top = 0;   ///< Units of flat top behind the face.
+    float back = 40; ///< Units over which the back falls to the ground.
+    bool slide = false;
+    float link = 0; ///< Units between jump links over the face; 0 makes none.
+
+    Vector2 Along() const { return (to - from).Normalized(); }
+    Vector2 Up() const { return {-Along().y, Along().x}; }
+    float Length() const { return (to - from).Magnitude(); }
+    float FaceWidth() const { return height / std::tan(face * pi / 180.0f); }
+
+    /// Where a point lies: along the foot from its first point, and across it toward the high side.
+    void Locate(Vector2 p, float& s, float& t) const
+    {
+        s = Vector2::Dot(p - from, Along());
+        t = Vector2::Dot(p - from, Up());
+    }
+
+    /// The height it adds at a point.
+    float Rise(Vector2 p) const
+    {
+        float s = 0, t = 0;
+        Locate(p, s, t);
+        const float ends = 1 - Smooth(0, back * 0.6f, std::max(-s, s - Length()));
+        const float f = FaceWidth();
+        float rise = 0;
+        if (t <= 0)
+            rise = 0;
+        else if (t < f)
+            rise = t / f;
+        else if (t < f + top)
+            rise = 1;
+        else
+            rise = 1 - Smooth(f + top, f + top + back, t);
+        return height * rise * ends;
+    }
+};
+
+Bank ReadBank(const RecipeNode& node)
+{
+    Bank bank;
+    bank.from = Flat(node["from"]);
+    bank.to = Flat(node["to"]);
+    if (!(bank.Length() > 1))
+        node["to"].Fail("a bank needs its two ends apart");
+    bank.height = node["height"].Number();
+    bank.face = node.Number("face", bank.face);
+    if (!(bank.face > 5 && bank.face < 85))
+        node["face"].Fail("expected a face of 5 to 85 degrees");
+    bank.top = node.Number("top", bank.top);
+    bank.back = node.Number("back", bank.back);
+    bank.slide = node.Boolean("slide", false);
+    bank.link = node.Number("link", 0);
+    return bank;
+}
+
+/// A field: a turned rectangle of furrows, with a row of crops on every other ridge.
+struct Field {
+    Vector2 at;
+    Vector2 half;
+    float yaw = 0;     ///< Degrees; the furrows run along the turned x.
+    float furrow = 6;  ///< Units from one furrow to the next.
+    std::string model; ///< The crop row, empty for a ploughed field.
+
+    Vector2 Along() const { return {std::cos(yaw * pi / 180.0f), -std::sin(yaw * pi / 180.0f)}; }
+    Vector2 Across() const { return {-Along().y, Along().x}; }
+    /// The point in the field's own frame.
+    Vector2 Local(Vector2 p) const { return {Vector2::Dot(p - at, Along()), Vector2::Dot(p - at, Across())}; }
+    bool Inside(Vector2 p, float margin) const
+    {
+        const Vector2 l = Local(p);
+        return std::abs(l.x) < half.x + margin && std::abs(l.y) < half.y + margin;
+    }
+};
+
+std::vector<Field> ReadFields(const RecipeNode& root)
+{
+    std::vector<Field> fields;
+    if (!root.Has("fields"))
+        return fields;
+    for (size_t i = 0; i < root["fields"].Size(); ++i) {
+        const RecipeNode node = root["fields"][i];
+        Field field;
+        field.at = Flat(node["at"]);
+        field.half = Flat(node["size"]) * 0.5f;
+        field.yaw = node.Number("yaw", 0);
+        field.furrow = node.Number("furrow", field.furrow);
+        if (!(field.furrow >= 2))
+            node["furrow"].Fail("expected furrows at least 2 units apart");
+        field.model = node.String("model", "");
+        fields.push_back(field);
+    }
+    return fields;
+}
+
 /// The recipe's ground, built up in layers on the height grid.
 class Ground {
 public:
@@ -129,6 +229,18 @@ public:
         if (root.Has("roads"))
             for (size_t i = 0; i < root["roads"].Size(); ++i)
                 roads.push_back(ReadPath(root["roads"][i]));
+        if (root.Has("banks"))
+            for (size_t i = 0; i < root["banks"].Size(); ++i)
+                banks.push_back(ReadBank(root["banks"][i]));
+        if (root.Has("mud"))
+            for (size_t i = 0; i < root["mud"].Size(); ++i)
+                mud.push_back({Flat(root["mud"][i]["at"]), root["mud"][i]["radius"].Number(), 0});
+        if (root.Has("forest")) {
+            const RecipeNode forest = root["forest"];
+            for (size_t i = 0; i < forest["areas"].Size(); ++i)
+                woods.push_back({Flat(forest["areas"][i]["at"]), forest["areas"][i]["radius"].Number(), 0});
+            woodsBorder = forest.Number("border", woodsBorder);
+        }
     }
 
     void Build()
@@ -138,7 +250,33 @@ public:
                 heights[Index(x, z)] = Natural(Vector2(x * cell, z * cell));
         Water();
         Flats();
+        Banks();
         Roads();
+    }
+
+    /// How much a point belongs to the forest, 0 to 1; the border wanders with the noise.
+    float Forest(Vector2 p) const
+    {
+        const float wander = (MapNoise::Fbm(seed + 71u, p.x / 70, p.y / 70, 3) - 0.5f) * woodsBorder * 2.5f;
+        float weight = 0;
+        for (const Circle& area : woods) {
+            const float d = (p - area.at).Magnitude() + wander;
+            weight
+                = std::max(weight, 1 - Smooth(area.radius - woodsBorder * 0.5f, area.radius + woodsBorder * 0.5f, d));
+        }
+        return weight;
+    }
+
+    /// How much a point is mud, 0 to 1, with a ragged edge.
+    float Mud(Vector2 p) const
+    {
+        float weight = 0;
+        for (const Circle& patch : mud) {
+            const float ragged = (MapNoise::Fbm(seed + 83u, p.x / 6, p.y / 6, 2) - 0.5f) * patch.radius * 0.35f;
+            const float d = (p - patch.at).Magnitude() + ragged;
+            weight = std::max(weight, 1 - Smooth(patch.radius * 0.85f, patch.radius * 1.05f, d));
+        }
+        return weight;
     }
 
     float At(Vector2 p) const
@@ -192,6 +330,10 @@ public:
     Circle pond;
     float pondBank = 30;
     std::vector<MapPath> roads;
+    std::vector<Bank> banks;
+    std::vector<Circle> mud;
+    std::vector<Circle> woods;
+    float woodsBorder = 30;
     std::vector<float> heights;
 
 private:
@@ -268,6 +410,14 @@ private:
         }
     }
 
+    void Banks()
+    {
+        for (const Bank& bank : banks)
+            for (int z = 0; z < samples; ++z)
+                for (int x = 0; x < samples; ++x)
+                    heights[Index(x, z)] += bank.Rise(Vector2(x * cell, z * cell));
+    }
+
     void Roads()
     {
         for (const MapPath& road : roads) {
@@ -306,10 +456,19 @@ private:
     }
 };
 
-Color Splat(const Ground& ground, const RecipeNode& root, Vector2 p)
+Color Splat(const Ground& ground, const RecipeNode& root, const std::vector<Field>& fields, Vector2 p)
 {
     const float h = ground.At(p);
-    float dirt = 0;
+    float dirt = 0, dark = 0;
+    // Furrows: soft stripes of turned earth, the ridges between them green.
+    for (const Field& field : fields) {
+        const Vector2 l = field.Local(p);
+        const float inside = (1 - Smooth(field.half.x - 3, field.half.x, std::abs(l.x)))
+            * (1 - Smooth(field.half.y - 3, field.half.y, std::abs(l.y)));
+        const float stripe = 0.5f + 0.5f * std::cos(2 * pi * l.y / field.furrow);
+        dirt = std::max(dirt, inside * Smooth(0.2f, 0.7f, stripe));
+        dark = std::max(dark, inside * 0.25f);
+    }
     for (const MapPath& road : ground.roads)
         dirt = std::max(dirt, 1 - Smooth(road.width * 0.5f - 1.5f, road.width * 0.5f + 2.0f, road.Distance(p)));
     if (root.Has("flats"))
@@ -326,9 +485,23 @@ Color Splat(const Ground& ground, const RecipeNode& root, Vector2 p)
     const float steep = Smooth(30.0f, 46.0f, ground.Slope(p));
     dirt = std::max(dirt, steep * 0.8f);
     sand = std::max(sand, steep * 0.35f);
-    const float shade = Smooth(0.45f, 0.75f, MapNoise::Fbm(ground.seed + 13u, p.x / 90, p.y / 90, 3));
+    float shade = Smooth(0.45f, 0.75f, MapNoise::Fbm(ground.seed + 13u, p.x / 90, p.y / 90, 3));
     const float edge = 1 - Smooth(40.0f, 110.0f, ground.EdgeDistance(p));
-    return {dirt, sand, std::max(shade, edge) * 0.8f, 1};
+    shade = std::max(shade, edge) * 0.8f;
+    // The forest floor: dark grass under the canopy with patches of leaf litter.
+    const float forest = ground.Forest(p);
+    if (forest > 0) {
+        const float litter = Smooth(0.45f, 0.7f, MapNoise::Fbm(ground.seed + 101u, p.x / 11, p.y / 11, 3));
+        shade = Mix(shade, 1.0f, forest);
+        dirt = std::max(dirt, forest * litter * 0.55f);
+        dark = std::max(dark, forest * 0.45f);
+    }
+    // Mud: wet, dark earth.
+    const float mud = ground.Mud(p);
+    dirt = std::max(dirt, mud);
+    dark = std::max(dark, mud * 0.7f);
+    // The alpha darkens whatever lies there: 1 is the ground's own colour.
+    return {dirt, sand, shade, 1 - dark};
 }
 
 ScatterRule ReadRule(const RecipeNode& node)
@@ -350,6 +523,13 @@ ScatterRule ReadRule(const RecipeNode& node)
         rule.scaleLow = range.front();
         rule.scaleHigh = range.back();
     }
+    const std::string zone = node.String("zone", "anywhere");
+    if (zone == "forest")
+        rule.zone = ScatterRule::Zone::Forest;
+    else if (zone == "farmland")
+        rule.zone = ScatterRule::Zone::Farmland;
+    else if (zone != "anywhere")
+        node["zone"].Fail("expected \"forest\", \"farmland\" or \"anywhere\"");
     rule.sink = node.Number("sink", rule.sink);
     rule.viewDistance = node.Number("viewDistance", rule.viewDistance);
     rule.maxPerCell = node.Has("maxPerCell") ? node["maxPerCell"].Integer() : rule.maxPerCell;
@@ -404,7 +584,8 @@ public:
     std::vector<int> caps;
 };
 
-void Scatter(SceneryPlan& plan, const ScatterRule& rule, const std::vector<Circle>& clear, uint32_t salt)
+void Scatter(SceneryPlan& plan, const ScatterRule& rule, const std::vector<Circle>& clear,
+    const std::vector<Field>& fields, uint32_t salt)
 {
     const Ground& ground = plan.ground;
     const uint32_t kind = plan.Kind(rule.model, rule.viewDistance, rule.maxPerCell);
@@ -429,11 +610,19 @@ void Scatter(SceneryPlan& plan, const ScatterRule& rule, const std::vector<Circl
             if (std::any_of(
                     clear.begin(), clear.end(), [&](const Circle& c) { return (p - c.at).Magnitude() < c.radius; }))
                 continue;
+            if (std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return f.Inside(p, 3); }))
+                continue;
+            if (rule.zone != ScatterRule::Zone::Anywhere) {
+                const bool forest = ground.Forest(p) > 0.5f;
+                if (forest != (rule.zone == ScatterRule::Zone::Forest))
+                    continue;
+            }
             plan.Add(kind, {p.x, h - rule.sink * scale, p.y}, yaw, scale);
         }
 }
 
-void Place(SceneryPlan& plan, const RecipeNode& root)
+void Place(
+    SceneryPlan& plan, const RecipeNode& root, const std::vector<Field>& fields, const std::vector<Field>& orchards)
 {
     const Ground& ground = plan.ground;
     auto view = [&](const std::string& model) {
@@ -469,16 +658,75 @@ void Place(SceneryPlan& plan, const RecipeNode& root)
                 }
             }
         }
+    // Crops on the ridges between the furrows, in pieces laid end to end.
+    for (const Field& field : fields) {
+        if (field.model.empty())
+            continue;
+        const uint32_t kind = plan.Kind(field.model, view(field.model), 1000);
+        const float piece = 8;
+        const int across = static_cast<int>((field.half.y * 2 - 4) / field.furrow);
+        const int along = static_cast<int>((field.half.x * 2 - 4) / piece);
+        for (int r = 0; r < across; ++r)
+            for (int c = 0; c < along; ++c) {
+                const float y = -field.half.y + 2 + field.furrow * (static_cast<float>(r) + 0.5f);
+                const float x = -field.half.x + 2 + piece * (static_cast<float>(c) + 0.5f);
+                const Vector2 at = field.at + field.Along() * x + field.Across() * y;
+                plan.Add(kind, {at.x, ground.At(at) - 0.15f, at.y}, field.yaw, 1);
+            }
+    }
+    // Orchards: fruit trees in straight rows, each a little different in size and turn.
+    for (size_t o = 0; o < orchards.size(); ++o) {
+        const Field& orchard = orchards[o];
+        const uint32_t kind = plan.Kind(orchard.model, view(orchard.model), 1000);
+        const float spacing = orchard.furrow;
+        const int across = std::max(1, static_cast<int>(orchard.half.y * 2 / spacing) + 1);
+        const int along = std::max(1, static_cast<int>(orchard.half.x * 2 / spacing) + 1);
+        for (int r = 0; r < across; ++r)
+            for (int c = 0; c < along; ++c) {
+                MapRandom random(MapNoise::Hash(ground.seed + 7919u * static_cast<uint32_t>(o + 1), c, r));
+                const float x = -orchard.half.x + spacing * static_cast<float>(c);
+                const float y = -orchard.half.y + spacing * static_cast<float>(r);
+                const Vector2 at = orchard.at + orchard.Along() * x + orchard.Across() * y;
+                plan.Add(kind, {at.x, ground.At(at) - 0.5f, at.y}, random.Range(0, 360), random.Range(0.9f, 1.1f));
+            }
+    }
 }
 
-/// The blocked space of one copy: its solid box's top and sides.
+std::vector<Field> ReadOrchards(const RecipeNode& root)
+{
+    std::vector<Field> orchards;
+    if (!root.Has("orchards"))
+        return orchards;
+    for (size_t i = 0; i < root["orchards"].Size(); ++i) {
+        const RecipeNode node = root["orchards"][i];
+        Field orchard;
+        orchard.at = Flat(node["at"]);
+        orchard.half = Flat(node["size"]) * 0.5f;
+        orchard.yaw = node.Number("yaw", 0);
+        orchard.furrow = node["spacing"].Number();
+        if (!(orchard.furrow >= 4))
+            node["spacing"].Fail("expected trees at least 4 units apart");
+        orchard.model = node["model"].String();
+        orchards.push_back(orchard);
+    }
+    return orchards;
+}
+
+/// The blocked space of one copy: its solid box's top and sides. Neither its top nor the ground
+/// inside it is walkable, so no piece of the mesh is left there that nothing could reach: low
+/// ceilings just above the foot take the room to stand from the ground inside.
 void AddSolid(
     Engine::NavMeshGeometry& geometry, const Engine::SceneryData& scenery, const Engine::SceneryData::Instance& copy)
 {
     std::array<Vector3, 8> c;
     if (!scenery.SolidCorners(copy, c))
         return;
-    geometry.AddQuad(c[4], c[5], c[6], c[7]);
+    geometry.AddQuad(c[4], c[5], c[6], c[7], Engine::NavMeshArea::NotWalkable);
+    for (const float height : {2.5f, 5.5f}) {
+        const Vector3 ceiling(0, height, 0);
+        geometry.AddQuad(
+            c[0] + ceiling, c[1] + ceiling, c[2] + ceiling, c[3] + ceiling, Engine::NavMeshArea::NotWalkable);
+    }
     for (size_t i = 0; i < 4; ++i) {
         const size_t j = (i + 1) % 4;
         geometry.AddQuad(c[i], c[i + 4], c[j + 4], c[j]);
@@ -510,6 +758,7 @@ MapBake MapBuilder::Build(const Recipe& recipe, const std::vector<PropModel>& pr
     bake.heights.size = {ground.size, ground.size};
     bake.heights.heights = ground.heights;
 
+    const std::vector<Field> fields = ReadFields(root);
     const int splatSide = root.Has("splat") ? root["splat"].Integer() : ground.samples;
     if (splatSide < 2 || splatSide > 8192)
         root["splat"].Fail("expected 2 to 8192 pixels a side");
@@ -520,18 +769,28 @@ MapBake MapBuilder::Build(const Recipe& recipe, const std::vector<PropModel>& pr
             // The terrain reads the splat half a height sample out from its first vertex.
             const Vector2 p(((static_cast<float>(i) + 0.5f) * texel - 0.5f) * ground.cell,
                 ((static_cast<float>(j) + 0.5f) * texel - 0.5f) * ground.cell);
-            bake.splat.Set(i, j, Splat(ground, root, p));
+            bake.splat.Set(i, j, Splat(ground, root, fields, p));
         }
 
     std::vector<Circle> clear;
     if (root.Has("clear"))
         for (size_t i = 0; i < root["clear"].Size(); ++i)
             clear.push_back({Flat(root["clear"][i]["at"]), root["clear"][i]["radius"].Number(), 0});
+    // Nothing grows in the mud or on the banks' faces.
+    for (const Circle& patch : ground.mud)
+        clear.push_back({patch.at, patch.radius + 4, 0});
+    for (const Bank& bank : ground.banks)
+        for (float s = 0; s <= bank.Length(); s += 6)
+            clear.push_back(
+                {bank.from + bank.Along() * s + bank.Up() * (bank.FaceWidth() * 0.5f), bank.FaceWidth() * 0.5f + 6, 0});
+    const std::vector<Field> orchards = ReadOrchards(root);
+    std::vector<Field> kept = fields;
+    kept.insert(kept.end(), orchards.begin(), orchards.end());
     SceneryPlan plan(ground, root.Number("cellSize", 125), props);
-    Place(plan, root);
+    Place(plan, root, fields, orchards);
     const RecipeNode scatter = root["scatter"];
     for (size_t i = 0; i < scatter.Size(); ++i)
-        Scatter(plan, ReadRule(scatter[i]), clear, 4099u * static_cast<uint32_t>(i + 1));
+        Scatter(plan, ReadRule(scatter[i]), clear, kept, 4099u * static_cast<uint32_t>(i + 1));
     bake.scenery = plan.data;
 
     // The ground, with the water's floor left out, and the space that solid scenery blocks.
@@ -552,6 +811,78 @@ MapBake MapBuilder::Build(const Recipe& recipe, const std::vector<PropModel>& pr
             AddSolid(bake.navGeometry, bake.scenery, copy);
 
     const RecipeNode nav = root["nav"];
+
+    // The ground the cat feels apart from grass, on the ground's own grid.
+    bake.mud = bake.slopes = bake.heights;
+    for (int z = 0; z < ground.samples; ++z)
+        for (int x = 0; x < ground.samples; ++x) {
+            const Vector2 p(x * ground.cell, z * ground.cell);
+            const size_t i = ground.Index(x, z);
+            const float h = ground.heights[i];
+            bake.mud.heights[i] = ground.Mud(p) > 0.5f ? h + 0.15f : h - 3;
+            bool face = false;
+            for (const Bank& bank : ground.banks) {
+                float along = 0, across = 0;
+                bank.Locate(p, along, across);
+                face = face
+                    || (bank.slide && along >= 0 && along <= bank.Length() && across >= -ground.cell * 0.5f
+                        && across <= bank.FaceWidth() + ground.cell);
+            }
+            bake.slopes.heights[i] = face ? h + 0.35f : h - 3;
+        }
+
+    // Jumps up and down the ledges, and over the fences that ask for them; a jump whose end would
+    // be in water or against solid scenery is left out, since nothing could stand there.
+    const float reach = nav.Number("radius", 1.5f) + 1;
+    const auto standing = [&](Vector2 p) {
+        if (ground.WaterGap(p) < 2)
+            return false;
+        std::array<Vector3, 8> c;
+        for (const auto& cell : bake.scenery.cells)
+            for (const auto& copy : cell) {
+                if ((Vector2(copy.position.x, copy.position.z) - p).SqrMagnitude() > 60 * 60
+                    || !bake.scenery.SolidCorners(copy, c))
+                    continue;
+                const Vector2 o(c[0].x, c[0].z), u = Vector2(c[1].x, c[1].z) - o, v = Vector2(c[3].x, c[3].z) - o;
+                const float lu = u.Magnitude(), lv = v.Magnitude();
+                const float pu = Vector2::Dot(p - o, u) / lu, pv = Vector2::Dot(p - o, v) / lv;
+                if (pu > -reach && pu < lu + reach && pv > -reach && pv < lv + reach)
+                    return false;
+            }
+        return true;
+    };
+    const auto link = [&](Vector2 a, Vector2 b) {
+        if (!standing(a) || !standing(b))
+            return;
+        Engine::OffMeshLinkSource source;
+        source.start = {a.x, ground.At(a), a.y};
+        source.end = {b.x, ground.At(b), b.y};
+        source.radius = 2;
+        source.id = static_cast<int>(bake.links.size());
+        bake.links.push_back(source);
+    };
+    for (const Bank& bank : ground.banks)
+        if (bank.link > 0)
+            for (float s = bank.link * 0.5f; s < bank.Length(); s += bank.link) {
+                const Vector2 foot = bank.from + bank.Along() * s;
+                link(foot - bank.Up() * 4.0f, foot + bank.Up() * (bank.FaceWidth() + 4));
+            }
+    if (root.Has("rows"))
+        for (size_t i = 0; i < root["rows"].Size(); ++i) {
+            const RecipeNode row = root["rows"][i];
+            const float every = row.Number("link", 0);
+            if (!(every > 0))
+                continue;
+            for (size_t k = 0; k + 1 < row["points"].Size(); ++k) {
+                const Vector2 a = Flat(row["points"][k]), b = Flat(row["points"][k + 1]);
+                const Vector2 direction = (b - a).Normalized(), normal(-direction.y, direction.x);
+                for (float s = every * 0.5f; s < (b - a).Magnitude(); s += every) {
+                    const Vector2 at = a + direction * s;
+                    link(at - normal * 5.0f, at + normal * 5.0f);
+                }
+            }
+        }
+
     Engine::NavMeshBuildSettings& s = bake.navSettings;
     s.agentRadius = nav.Number("radius", 1.5f);
     s.agentHeight = nav.Number("height", 4);

@@ -7,6 +7,7 @@
 #include "Engine/Math/Vector2.h"
 #include "Engine/Navigation/NavMeshBuildSettings.h"
 #include "Engine/Navigation/NavMeshGeometry.h"
+#include "Engine/Navigation/OffMeshLinkData.h"
 #include "Engine/Scene/HeightMap.h"
 #include "Engine/Scene/SceneryData.h"
 #include "Tools/Bake/Image.h"
@@ -40,6 +41,11 @@ struct ScatterRule {
     float waterGap = 4;  ///< Units kept clear beyond the water's edge.
     float edgeGap = 0;   ///< Units kept clear of the map's border.
     float edgeOnly = 0;  ///< When above 0, it grows only within this distance of the border.
+    enum class Zone {
+        Anywhere,
+        Forest,
+        Farmland
+    } zone = Zone::Anywhere;
     float scaleLow = 1;
     float scaleHigh = 1;
     float sink = 0.3f; ///< Units it is pushed into the ground, so no base floats on a slope.
@@ -54,12 +60,19 @@ struct MapBake {
     Engine::SceneryData scenery;
     Engine::NavMeshGeometry navGeometry;
     Engine::NavMeshBuildSettings navSettings;
+    /// Jumps over ledges and fences, for creatures that walk the navigation mesh.
+    std::vector<Engine::OffMeshLinkSource> links;
+    /// Ground that the cat feels apart from grass, each on the whole map's grid: a little above the
+    /// ground where it lies, and buried well below it elsewhere.
+    Engine::HeightMap mud;    ///< Slows the cat.
+    Engine::HeightMap slopes; ///< Steep banks the cat slides down.
     float waterLevel = 0;
 };
 
 /// A "map" recipe: the ground from layered noise and hand-placed hills, a valley with a stream and a
-/// pond, cliffs round the border, flat yards, roads that flatten and paint the ground, then the
-/// scenery scattered by rule and placed by hand, and the triangles for the navigation mesh.
+/// pond, cliffs round the border, flat yards, banks and ledges, roads that flatten and paint the
+/// ground, mud, a forest zone with its own floor, fields and orchards, then the scenery scattered by
+/// rule and placed by hand, the triangles for the navigation mesh and its jump links.
 class MapBuilder {
 public:
     /// props holds the scenery models by name (for their size and what they block).

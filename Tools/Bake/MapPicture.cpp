@@ -55,6 +55,7 @@ Color Ground(const MapBake& bake, float x, float z)
     colour = Mix(colour, grassDark, std::clamp(splat.b + (0.5f - mottle) * 0.4f, 0.0f, 1.0f));
     colour = Mix(colour, sand, Smooth(0.25f, 0.75f, splat.g));
     colour = Mix(colour, dirt, Smooth(0.3f, 0.7f, splat.r));
+    colour = Scaled(colour, 1 - 0.6f * (1 - splat.a));
     // Light from the upper left, as on a drawn map.
     const float step = 2;
     const float dx = HeightAt(bake.heights, x + step, z) - HeightAt(bake.heights, x - step, z);
@@ -90,6 +91,10 @@ Mark MarkOf(const std::string& model)
         return {Mark::Shape::Crown, {0.22f, 0.45f, 0.16f, 1}, 11};
     if (has("Pine"))
         return {Mark::Shape::Crown, {0.13f, 0.36f, 0.2f, 1}, 7};
+    if (has("AppleTree"))
+        return {Mark::Shape::Crown, {0.36f, 0.58f, 0.22f, 1}, 8};
+    if (has("Boulder"))
+        return {Mark::Shape::Crown, {0.55f, 0.56f, 0.5f, 1}, 6};
     if (has("Birch"))
         return {Mark::Shape::Crown, {0.42f, 0.6f, 0.2f, 1}, 8};
     if (has("Bush"))

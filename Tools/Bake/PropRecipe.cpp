@@ -169,8 +169,8 @@ void AddPart(PropMesh& mesh, const RecipeNode& part, const Placement& place, Col
         part["shape"].Fail("unknown shape \"" + shape + "\"");
 }
 
-/// A `solid` is a square of half width `radius`, stretched to the whole length of a long model such as
-/// a fence, or a rectangle of half sizes `half` [x, z]; both reach `height` above the foot.
+/// A `solid` is a square of half width `radius`, stretched to the whole length of a long, thin model such
+/// as a fence, or a rectangle of half sizes `half` [x, z]; both reach `height` above the foot.
 Engine::Vector3 ReadSolid(const RecipeNode& node, const PropMesh& mesh)
 {
     const float height = node["height"].Number();
@@ -187,8 +187,10 @@ Engine::Vector3 ReadSolid(const RecipeNode& node, const PropMesh& mesh)
         node["radius"].Fail("expected a radius above 0");
     Engine::Vector3 low, high;
     mesh.Extent(low, high);
-    const float length = high.x - low.x;
-    return {length > 4 * radius ? length * 0.5f : radius, height, radius};
+    // Only a model long and thin along x is stretched: a tree's wide crown leaves its trunk alone.
+    const float length = high.x - low.x, depth = high.z - low.z;
+    const bool stretched = length > 4 * radius && length > 3 * depth;
+    return {stretched ? length * 0.5f : radius, height, radius};
 }
 
 /// The model's parts as one mesh, each round part with detail times its rings and sides.

@@ -189,7 +189,8 @@ void PlayRunner::Execute(const PlayCommand& command)
         PlayPath(command.args[0]).Set(ParseValue(command.args[1]));
     } else if (name == "expect") {
         Require(command, 3);
-        const std::string actual = PlayPath(command.args[0]).Get().ToJson(0);
+        const std::string actual = command.args[0].rfind("stats.", 0) == 0 ? StatsValue(command.args[0])
+                                                                           : PlayPath(command.args[0]).Get().ToJson(0);
         if (!PlayCompare::Holds(actual, PlayCompare::ParseOp(command.args[1]), command.args[2]))
             throw std::runtime_error(
                 "wanted " + command.args[0] + " " + command.args[1] + " " + command.args[2] + ", found " + actual);
@@ -686,7 +687,23 @@ void PlayRunner::Stats(bool print)
     }
     std::printf("%s\n", line.ToJson(0).c_str());
     std::fflush(stdout);
+    lastStats = line;
     ClearStats();
+}
+
+std::string PlayRunner::StatsValue(const std::string& path) const
+{
+    // "stats.stepMs.p99": members of the last printed line, one name at a time.
+    const Engine::Value* value = &lastStats;
+    std::size_t from = 6;
+    while (from <= path.size()) {
+        const std::size_t dot = std::min(path.find('.', from), path.size());
+        value = value->IsObject() ? value->Find(path.substr(from, dot - from)) : nullptr;
+        if (!value)
+            throw std::runtime_error("the last stats line has no " + path.substr(6));
+        from = dot + 1;
+    }
+    return value->ToJson(0);
 }
 
 void PlayRunner::ClearStats()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Value.h"
 #include "Engine/Math/Vector2.h"
 #include "Tools/Playtest/PlayScript.h"
 
@@ -60,6 +61,7 @@ private:
     /// Prints the line on the frames since the last one (unless not print), then starts afresh.
     void Stats(bool print);
     void ClearStats();
+    std::string StatsValue(const std::string& path) const;
 
     Engine::Application& application;
     Engine::SimulatedClock& clock;
@@ -75,6 +77,7 @@ private:
     int maxDrawCalls = 0;
     int maxCanvasDraws = 0; ///< The interface's share of the draws, the largest in a drawn frame.
     int maxTriangles = 0;
+    Engine::Value lastStats;             ///< The line the last `stats` printed, for `expect stats.NAME`.
     bool drawAlways = false;             ///< `draw on` is in force.
     std::map<int, Engine::Vector2> held; ///< Touches held by `press`, by id.
     std::mt19937 monkeyRandom;

@@ -133,6 +133,72 @@ TEST(MapBake, CopiesPerCellStayUnderTheirCap)
     EXPECT_EQ(bake.scenery.cells.size(), 16u);
 }
 
+/// The small field with a bank along z = 40 (high to the north), a ledge with jumps, mud, a forest
+/// over its north-east and a ploughed field, for the ground's own features.
+std::string Featured(const std::string& scatter)
+{
+    std::string text = Field(scatter, "[]");
+    text.replace(text.find("\"clear\""), 7, R"("banks": [
+            {"from": [60, 40], "to": [140, 40], "height": 12, "face": 52, "top": 6, "back": 30, "slide": true},
+            {"from": [30, 120], "to": [30, 60], "height": 5, "face": 70, "top": 10, "back": 30, "link": 15}],
+        "mud": [{"at": [100, 80], "radius": 10}],
+        "forest": {"border": 10, "areas": [{"at": [170, 170], "radius": 70}]},
+        "fields": [{"at": [150, 60], "size": [30, 20], "furrow": 5}],
+        "clear")");
+    return text;
+}
+
+TEST(MapBake, BanksMudAndTheForestShapeTheGroundAndWhatGrows)
+{
+    const MapBake flat = Build(Field(trees, "[]")), bake = Build(Featured(R"([
+        {"model": "Tree", "zone": "forest", "density": 60, "maxSlope": 80, "waterGap": 6},
+        {"model": "Tuft", "zone": "farmland", "density": 60, "maxSlope": 80, "waterGap": 6}])"));
+    const auto rise = [&](float x, float z) { return HeightAt(bake.heights, x, z) - HeightAt(flat.heights, x, z); };
+    // Behind the bank's face the ground stands its height higher; in front of it, as it was.
+    EXPECT_NEAR(rise(100, 52), 12, 0.5f);
+    EXPECT_NEAR(rise(100, 34), 0, 0.05f);
+    // Its face is steep enough to slide on, and there the slide surface lies just above the ground.
+    const float face = HeightAt(bake.heights, 100, 46.25f) - HeightAt(bake.heights, 100, 43.125f);
+    EXPECT_GT(std::atan(face / 3.125f) * 180 / 3.14159f, 40);
+    const auto above = [](const Engine::HeightMap& surface, const Engine::HeightMap& ground, float x, float z) {
+        return HeightAt(surface, x, z) - HeightAt(ground, x, z);
+    };
+    EXPECT_GT(above(bake.slopes, bake.heights, 100, 46), 0.1f);
+    EXPECT_LT(above(bake.slopes, bake.heights, 100, 80), -1);
+    EXPECT_LT(above(bake.slopes, bake.heights, 30, 90), -1) << "a ledge is no slide";
+    // Mud: just above the ground in the patch, buried outside it, and darker.
+    EXPECT_GT(above(bake.mud, bake.heights, 100, 80), 0.1f);
+    EXPECT_LT(above(bake.mud, bake.heights, 100, 100), -1);
+    const int px = bake.splat.width / 2, mudRow = bake.splat.width * 80 / 200, dryRow = bake.splat.width * 100 / 200;
+    EXPECT_GT(bake.splat.Get(px, mudRow).r, 0.9f);
+    EXPECT_LT(bake.splat.Get(px, mudRow).a, bake.splat.Get(px, dryRow).a);
+    // Jumps up the ledge every 15 units of its 60: each from the foot to the top.
+    ASSERT_EQ(bake.links.size(), 4u);
+    for (const auto& link : bake.links) {
+        EXPECT_LT(link.start.x, 30);
+        EXPECT_GT(link.end.x, 30);
+        EXPECT_GT(link.end.y - link.start.y, 3.5f);
+    }
+    // Forest kinds grow only in the forest, farmland kinds only outside it, and neither in the field.
+    int inForest = 0, outside = 0;
+    for (const auto& cell : bake.scenery.cells)
+        for (const auto& copy : cell) {
+            const Vector2 p(copy.position.x, copy.position.z);
+            const bool forest = (p - Vector2(170, 170)).Magnitude() < 70 + 10 + 10;
+            const bool tree = bake.scenery.kinds[copy.kind].model == "Models/World/Tree.glb";
+            if (tree)
+                EXPECT_TRUE(forest) << "tree outside the forest at " << p.x << ", " << p.y;
+            const bool tuft = bake.scenery.kinds[copy.kind].model == "Models/World/Tuft.glb";
+            if (tuft && (p - Vector2(170, 170)).Magnitude() < 70 - 20)
+                ADD_FAILURE() << "tuft in the forest at " << p.x << ", " << p.y;
+            EXPECT_FALSE(std::fabs(p.x - 150) < 15 && std::fabs(p.y - 60) < 10) << "scenery in the field";
+            if (tree || tuft)
+                (tree ? inForest : outside)++;
+        }
+    EXPECT_GT(inForest, 10);
+    EXPECT_GT(outside, 40);
+}
+
 TEST(MapBake, BadRecipesNameTheirPlace)
 {
     const struct {
@@ -302,15 +368,28 @@ TEST(MapBake, TheMeadowsNavMeshJoinsTheFarmThePondAndTheFarFields)
     const auto models = PropRecipe::Read(Recipe::Load(world / "Props.recipe.json"));
     const MapBake bake = MapBuilder::Build(Recipe::Load(world / "Meadow.recipe.json"), models);
     std::string error;
-    auto mesh = Engine::NavMeshBuilder::Bake(bake.navGeometry, bake.navSettings, {}, &error);
+    auto mesh = Engine::NavMeshBuilder::Bake(bake.navGeometry, bake.navSettings, bake.links, &error);
     ASSERT_TRUE(mesh) << error;
     Engine::NavMesh::SetData(std::move(mesh));
+    EXPECT_GT(bake.links.size(), 10u);
+    // Every jump starts and ends on the mesh, so creatures can take it.
+    for (const auto& link : bake.links) {
+        Engine::NavMeshHit hit;
+        EXPECT_TRUE(Engine::NavMesh::SamplePosition(link.start, hit, 2, Engine::NavMesh::AllAreas))
+            << "jump " << link.id << " from " << link.start.x << ", " << link.start.z;
+        EXPECT_TRUE(Engine::NavMesh::SamplePosition(link.end, hit, 2, Engine::NavMesh::AllAreas))
+            << "jump " << link.id << " to " << link.end.x << ", " << link.end.z;
+    }
     auto ground = [&](float x, float z) { return Vector3(x, HeightAt(bake.heights, x, z) + 1, z); };
     const Vector3 farm = ground(505, 360);
     EXPECT_EQ(PathStatus(farm, ground(365, 640)), Engine::NavMeshPathStatus::PathComplete) << "the pond's shore";
     EXPECT_EQ(PathStatus(farm, ground(880, 470)), Engine::NavMeshPathStatus::PathComplete) << "the east fields";
     EXPECT_EQ(PathStatus(farm, ground(500, 130)), Engine::NavMeshPathStatus::PathComplete) << "the south road";
     EXPECT_EQ(PathStatus(farm, ground(800, 850)), Engine::NavMeshPathStatus::PathComplete) << "the glade";
+    EXPECT_EQ(PathStatus(farm, ground(175, 575)), Engine::NavMeshPathStatus::PathComplete) << "the top of the slide";
+    EXPECT_EQ(PathStatus(farm, ground(640, 600)), Engine::NavMeshPathStatus::PathComplete) << "the orchard";
+    EXPECT_EQ(PathStatus(farm, ground(475, 330)), Engine::NavMeshPathStatus::PathComplete) << "the south garden";
+    EXPECT_EQ(PathStatus(farm, ground(880, 760)), Engine::NavMeshPathStatus::PathComplete) << "the forest's ledge";
     // The pond's middle is water, not ground to walk on.
     Engine::NavMeshHit hit;
     EXPECT_FALSE(Engine::NavMesh::SamplePosition(ground(290, 640), hit, 5, Engine::NavMesh::AllAreas));
