@@ -186,8 +186,9 @@ TEST(MapBake, BanksMudAndTheForestShapeTheGroundAndWhatGrows)
             const Vector2 p(copy.position.x, copy.position.z);
             const bool forest = (p - Vector2(170, 170)).Magnitude() < 70 + 10 + 10;
             const bool tree = bake.scenery.kinds[copy.kind].model == "Models/World/Tree.glb";
-            if (tree)
+            if (tree) {
                 EXPECT_TRUE(forest) << "tree outside the forest at " << p.x << ", " << p.y;
+            }
             const bool tuft = bake.scenery.kinds[copy.kind].model == "Models/World/Tuft.glb";
             if (tuft && (p - Vector2(170, 170)).Magnitude() < 70 - 20)
                 ADD_FAILURE() << "tuft in the forest at " << p.x << ", " << p.y;
