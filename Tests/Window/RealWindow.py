@@ -106,16 +106,18 @@ def main():
 
         # A click takes effect once the page under it has appeared: press each control until the
         # picture differs from the one before the first press (a loaded machine may be slow to show
-        # the page, and the change may come between two presses).
+        # the page, and the change may come between two presses). A sanitized build on a busy
+        # machine can take a minute and more to load the game scene.
         for point in (FEMALE_BUTTON, PLAY_BUTTON):
             before = grab(display, window)
-            for _ in range(20):
+            deadline = time.monotonic() + 120
+            while True:
                 click(window, point)
                 time.sleep(1.5)
                 if difference(before, grab(display, window)) > 0.05:
                     break
-            else:
-                fail(f"nothing answered a click at {point}")
+                if time.monotonic() > deadline:
+                    fail(f"nothing answered a click at {point}")
 
         # Then walk until the view moves, as it does once the cat stands in the game. A first game
         # greets the player with a hint that pauses it: when a walk moves nothing, close the hint
