@@ -355,7 +355,7 @@ TEST_F(CanvasFixture, AnUnchangedCanvasKeepsItsDrawList)
     label->SetText("Meadow");
     Ref<CanvasGroup> group = panel->Object().AddComponent<CanvasGroup>();
     Ref<RectTransform> badgeRect = Element("Badge", {900, 300}, {100, 100});
-    Ref<Image> badge = badgeRect->Object().AddComponent<Image>();
+    badgeRect->Object().AddComponent<Image>();
 
     std::uint64_t generation = 0;
     // Whether the frame filled the canvas's list anew.
