@@ -84,6 +84,29 @@ def difference(a, b):
     return changed / max(samples, 1)
 
 
+def blank(pixels):
+    """Whether the picture is still empty: the window is mapped before the game first draws."""
+    lit = samples = 0
+    for offset in range(0, len(pixels) - 4, 4 * 97):
+        samples += 1
+        if sum(pixels[offset:offset + 3]) > 48:
+            lit += 1
+    return lit < samples * 0.2
+
+
+def settle(display, window, seconds):
+    """Waits until the game has drawn a page and the page holds still, so that a click lands on
+    the page that is meant and not on the one before it or on nothing."""
+    deadline = time.monotonic() + seconds
+    previous = grab(display, window)
+    while time.monotonic() < deadline:
+        time.sleep(1)
+        current = grab(display, window)
+        if not blank(current) and difference(previous, current) < 0.02:
+            return
+        previous = current
+
+
 def click(window, point):
     xdotool("mousemove", "--window", window, point[0], point[1])
     time.sleep(0.2)
@@ -106,11 +129,14 @@ def main():
 
         # A click takes effect once the page under it has appeared: press each control until the
         # picture differs from the one before the first press (a loaded machine may be slow to show
-        # the page, and the change may come between two presses). A sanitized build on a busy
-        # machine can take a minute and more to load the game scene.
+        # the page, and the change may come between two presses). Before the first press the page
+        # must be there and hold still: a window that is mapped but not yet drawn changes by itself
+        # when the game first draws, which would pass for an answer to a click that was lost. A
+        # sanitized build on a busy machine can take a minute and more to load a scene.
         for point in (FEMALE_BUTTON, PLAY_BUTTON):
+            settle(display, window, 180)
             before = grab(display, window)
-            deadline = time.monotonic() + 120
+            deadline = time.monotonic() + 180
             while True:
                 click(window, point)
                 time.sleep(1.5)
