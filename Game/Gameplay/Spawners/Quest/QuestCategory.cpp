@@ -56,6 +56,14 @@ bool QuestCategory::Contains(const Quest& quest) const
     return false;
 }
 
+Engine::Ref<Quest> QuestCategory::CategoryQuestNamed(const std::string& name) const
+{
+    for (const Engine::Ref<Quest>& own : categoryQuests)
+        if (own->Name() == name)
+            return own;
+    return {};
+}
+
 void QuestCategory::OnLoadEnd()
 {
     // A cloud load replaces QuestManager's list: the cached record would no longer be saved.

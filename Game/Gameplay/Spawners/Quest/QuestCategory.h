@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -41,6 +42,8 @@ protected:
     /// Reads what the kind keeps from its record; again after a cloud load replaced the records.
     virtual void ReadSaveData() { }
     bool Contains(const Quest& quest) const;
+    /// This category's quest of that name (as a record remembers it), or none.
+    Engine::Ref<Quest> CategoryQuestNamed(const std::string& name) const;
 
 private:
     void OnLoadEnd();

@@ -37,13 +37,7 @@ void HelpQuestCategory::ReadSaveData()
     lastCompletedQuest = nullptr;
     if (CategoryQuests().empty())
         return;
-    const std::string& name = MySaveData()->lastCompletedQuestName;
-    for (const Engine::Ref<Quest>& quest : CategoryQuests()) {
-        if (quest->Name() == name) {
-            lastCompletedQuest = quest.As<HelpFarmResidentQuest>();
-            return;
-        }
-    }
+    lastCompletedQuest = CategoryQuestNamed(MySaveData()->lastCompletedQuestName).As<HelpFarmResidentQuest>();
 }
 
 void HelpQuestCategory::OnCompleteQuest(Quest& quest)

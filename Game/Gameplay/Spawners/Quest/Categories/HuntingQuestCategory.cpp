@@ -42,13 +42,7 @@ void HuntingQuestCategory::ReadSaveData()
     lastCompletedQuest = nullptr;
     if (CategoryQuests().empty())
         return;
-    const std::string& name = MySaveData()->lastCompletedQuestName;
-    for (const Engine::Ref<Quest>& quest : CategoryQuests()) {
-        if (quest->Name() == name) {
-            lastCompletedQuest = quest;
-            return;
-        }
-    }
+    lastCompletedQuest = CategoryQuestNamed(MySaveData()->lastCompletedQuestName);
 }
 
 void HuntingQuestCategory::OnCompleteQuest(Quest& quest)
