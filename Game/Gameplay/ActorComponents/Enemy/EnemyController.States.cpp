@@ -541,20 +541,19 @@ void EnemyController::OnChangeLifeState(ActorCombat::LifeState state)
     case ActorCombat::LifeState::Alive:
         return;
     case ActorCombat::LifeState::Dying:
-        if (curStateCor)
-            StopRoutine(curStateCor);
-        curStateCor = {};
+        curStateCor.Stop(*this);
         if (myAgent && myAgent->Enabled())
             myAgent->ResetPath();
         if (myAgent)
             myAgent->SetEnabled(false);
         ChangeState(State::Die);
-        curStateCor = StartRoutine(AlignToGround());
+        {
+            Engine::Routine align = AlignToGround();
+            curStateCor.Start(*this, &align);
+        }
         break;
     case ActorCombat::LifeState::Dead: {
-        if (curStateCor)
-            StopRoutine(curStateCor);
-        curStateCor = {};
+        curStateCor.Stop(*this);
         const Engine::Ref<Engine::SkinnedRenderer> renderer
             = enemyModel ? enemyModel->Renderer() : Engine::Ref<Engine::SkinnedRenderer>();
         const Engine::Ref<ItemSpawner> items = ItemSpawner::Instance();

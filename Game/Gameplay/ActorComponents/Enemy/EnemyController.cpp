@@ -288,21 +288,10 @@ void EnemyController::ChangeState(State newState, Engine::Routine* routine)
         curAlly->stoppedByAlly = false;
         curAlly = {};
     }
-    if (curStateCor)
-        StopRoutine(curStateCor);
-    curStateCor = {};
+    curStateCor.Stop(*this);
     prevState = curState;
     curState = newState;
-    // The routine's first step may change the state again; the last change keeps its routine.
-    const unsigned change = ++stateChanges;
-    if (routine) {
-        Engine::RoutineHandle handle = StartRoutine(std::move(*routine));
-        if (change == stateChanges)
-            curStateCor = handle;
-        else if (handle)
-            StopRoutine(handle);
-    }
-    if (change == stateChanges)
+    if (curStateCor.Start(*this, routine))
         changeStateEvent(*this, newState);
 }
 

@@ -11,6 +11,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/StateRoutine.h"
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
 
 namespace Engine {
@@ -285,8 +286,7 @@ private:
     Engine::Ref<Engine::NavMeshAgent> myAgent;
     Engine::Ref<Engine::Animator> myAnimator;
     mutable Engine::Ref<EnemyCombat> myCombat;
-    Engine::RoutineHandle curStateCor;
-    unsigned stateChanges = 0; ///< Counts ChangeState calls, so only the latest keeps its routine.
+    Engine::StateRoutine curStateCor;
     Engine::RoutineHandle traverseNavLinkCor;
     Engine::Ref<EnemyController> curAlly;
     State curState = State::None;

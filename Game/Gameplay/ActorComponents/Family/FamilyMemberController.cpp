@@ -319,20 +319,9 @@ void FamilyMemberController::ChangeState(State newState, Engine::Routine* routin
         animator->SetInteger("IdleType", 0);
     if (navAgent)
         navAgent->SetAutoBraking(true);
-    if (curStateCor)
-        StopRoutine(curStateCor);
-    curStateCor = {};
+    curStateCor.Stop(*this);
     curState = newState;
-    // The routine's first step may change the state again: the latest change owns the member.
-    const unsigned change = ++stateChanges;
-    if (routine) {
-        Engine::RoutineHandle handle = StartRoutine(std::move(*routine));
-        if (change == stateChanges)
-            curStateCor = handle;
-        else if (handle)
-            StopRoutine(handle);
-    }
-    if (change == stateChanges)
+    if (curStateCor.Start(*this, routine))
         changeStateEvent(newState);
 }
 

@@ -13,6 +13,7 @@
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/StateRoutine.h"
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
 #include "Game/System/Managers/FamilyManager.h"
 
@@ -381,8 +382,7 @@ private:
     static inline std::vector<Engine::Ref<FamilyMemberController>> instances;
 
     State curState = State::Disabled;
-    Engine::RoutineHandle curStateCor;
-    unsigned stateChanges = 0; ///< Counts ChangeState calls, so only the latest keeps its routine.
+    Engine::StateRoutine curStateCor;
     Engine::RoutineHandle traverseNavLinkCor;
     Engine::RoutineHandle spawnCor;
     float curSpeed = 0;

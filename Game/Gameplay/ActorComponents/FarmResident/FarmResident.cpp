@@ -287,20 +287,9 @@ void FarmResident::ChangeState(State newState, Engine::Routine* routine)
         navAgent->SetAutoBraking(newState != State::ChangingHabitat);
         navAgent->SetStoppingDistance(0);
     }
-    if (curStateCor)
-        StopRoutine(curStateCor);
-    curStateCor = {};
+    curStateCor.Stop(*this);
     curState = newState;
-    // The routine's first step may change the state again; the last change keeps its routine.
-    const unsigned change = ++stateChanges;
-    if (routine) {
-        Engine::RoutineHandle handle = StartRoutine(std::move(*routine));
-        if (change == stateChanges)
-            curStateCor = handle;
-        else if (handle)
-            StopRoutine(handle);
-    }
-    if (change == stateChanges)
+    if (curStateCor.Start(*this, routine))
         changeStateEvent(*this);
 }
 

@@ -11,6 +11,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/StateRoutine.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/System/Managers/FarmResidentManager.h"
 
@@ -216,8 +217,7 @@ private:
     Engine::Ref<FarmResidentHabitatArea> _habitatArea;
     Engine::Ref<::ProcessingSwitch> _processingSwitch;
     State curState = State::None;
-    Engine::RoutineHandle curStateCor;
-    unsigned stateChanges = 0; ///< Counts ChangeState calls, so only the latest keeps its routine.
+    Engine::StateRoutine curStateCor;
     Engine::RoutineHandle changeHabitatTimerCor;
     Engine::Vector3 prevPos;
     std::unique_ptr<WalkingData> walkingData;
