@@ -15,10 +15,12 @@ void EnemyCombat::Describe(Engine::TypeBuilder<EnemyCombat>& type)
 void EnemyCombat::Configure(float maxHealth_, float attackPower_, float hitFrequency_)
 {
     const float share = maxHealth > 0 ? curHealth / maxHealth : 1;
+    const float before = curHealth;
     maxHealth = maxHealth_;
-    curHealth = share * maxHealth;
     attackPower = attackPower_;
     hitFrequency = hitFrequency_;
+    // Through the heal, so that the health panels hear of it; a dying or dead enemy is left as it is.
+    Heal(share * maxHealth - before);
 }
 
 Engine::Ref<EnemyModel> EnemyCombat::EnemyModel()

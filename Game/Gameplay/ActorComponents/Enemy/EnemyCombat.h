@@ -14,7 +14,7 @@ class EnemyCombat final : public ActorCombat {
 public:
     static void Describe(Engine::TypeBuilder<EnemyCombat>& type);
 
-    /// New values keep the share of health the enemy has left; a first set-up starts at full health.
+    /// New values keep the share of health the enemy has left, changed through a heal.
     void Configure(float maxHealth, float attackPower, float hitFrequency);
 
     float MaxHealth() const override { return maxHealth; }
@@ -35,8 +35,8 @@ private:
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<::EnemyModel> enemyModel;
     int numberIdleAnimInCombat = 0;
-    float maxHealth = 0;
-    float curHealth = 0;
-    float attackPower = 0;
-    float hitFrequency = 1;
+    float maxHealth = 100;
+    float curHealth = 100;
+    float attackPower = 10;
+    float hitFrequency = 0;
 };

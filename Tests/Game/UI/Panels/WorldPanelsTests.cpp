@@ -281,6 +281,28 @@ TEST(ActorHealthPanel, ShowsHealthRoundedUp)
     EXPECT_EQ(health->healthText->GetText(), "40");
 }
 
+// A level correction keeps the enemy's share of health and the panel shows the new figure at once.
+TEST(ActorHealthPanel, FollowsALevelCorrection)
+{
+    PanelsFixture fixture;
+    Ref<Object> enemy = Object::Create("Enemy");
+    Ref<EnemyCombat> combat = enemy->AddComponent<EnemyCombat>();
+    combat->Configure(100, 10, 1);
+    EXPECT_EQ(combat->CurHealth(), 100);
+    combat->SetCurHealth(50);
+    Ref<Object> panelObject = Object::Create("Health");
+    Ref<ActorHealthPanel> health = panelObject->AddComponent<ActorHealthPanel>();
+    health->healthText = panelObject->AddComponent<Engine::Text>();
+    health->Setup(combat);
+    combat->Configure(160, 12, 1);
+    EXPECT_EQ(combat->CurHealth(), 80);
+    EXPECT_EQ(combat->MaxHealth(), 160);
+    EXPECT_EQ(health->healthText->GetText(), "80");
+    combat->Configure(40, 12, 1);
+    EXPECT_EQ(combat->CurHealth(), 20);
+    EXPECT_EQ(health->healthText->GetText(), "20");
+}
+
 // During a thirst quest every shown water panel carries a ring; without a quest none does. All
 // rings copy one rotation, which turns at 100 degrees a second of game time.
 TEST(WorldRelativePanelPriorityController, ThirstQuestRingsTheWaterPanels)
