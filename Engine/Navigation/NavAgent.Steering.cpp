@@ -260,7 +260,8 @@ void NavAgent::Walk(Vector3 step)
 {
     Vector3 target = surfacePosition + step;
     const NavObstacle* blocker = PushOutOfCarving(target);
-    if (!target.ExactlyEquals(surfacePosition)) {
+    const bool moves = !target.ExactlyEquals(surfacePosition);
+    if (moves) {
         dtPathCorridor& corridor = native->corridor;
         corridor.movePosition(&target.x, world.GetNative().query, &native->Filter(areaMask));
         const Vector3 reached = Detail::ToVector(corridor.getPos());
@@ -276,7 +277,10 @@ void NavAgent::Walk(Vector3 step)
         pathEnd = surfacePosition;
         return;
     }
-    RefreshCorners();
+    // An agent that stands keeps the corners it has: whatever changes its place or its path
+    // refreshes them at once, and the walk over a long path is the dearest part of a frame's step.
+    if (moves)
+        RefreshCorners();
 }
 
 /// Moves a point out of every carving obstacle; the last one that moved it, or null.

@@ -1,9 +1,19 @@
 #include "Engine/Scene/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Engine {
+
+std::uint32_t Detail::ComponentClassNumber(const std::type_info& type)
+{
+    static std::unordered_map<std::type_index, std::uint32_t> numbers;
+    const auto [at, added] = numbers.try_emplace(type, static_cast<std::uint32_t>(numbers.size() + 1));
+    return at->second;
+}
 
 Component::~Component() = default;
 

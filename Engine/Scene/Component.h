@@ -1,7 +1,11 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "Engine/Core/Handle.h"
@@ -13,6 +17,22 @@ namespace Engine {
 
 class Object;
 class Transform;
+class Component;
+
+namespace Detail {
+
+/// A number for each run-time class of component, from 1, given when the first one is attached.
+std::uint32_t ComponentClassNumber(const std::type_info& type);
+
+/// What dynamic_cast from a component to T gives, found once for each run-time class: where the T
+/// lies within the component, or that it is none.
+template<class T> struct ComponentCastTable {
+    static constexpr std::ptrdiff_t unknown = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t none = PTRDIFF_MIN + 1;
+    static inline std::vector<std::ptrdiff_t> offsets;
+};
+
+} // namespace Detail
 
 /// A part of a scene object. Every component is Handled (a Ref reads as none once it is destroyed)
 /// and a Subscriber (its event subscriptions end with it).
@@ -35,6 +55,10 @@ public:
     template<class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
     template<class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
 
+    /// The component as a T (a component type or an interface), or null: what dynamic_cast gives,
+    /// without its search once one component of the same class has been asked.
+    template<class T> T* As();
+
     /// The run-time type as reflection knows it; null for a type never described or added.
     const TypeInfo* Type() const { return TypeRegistry::Find(typeid(*this)); }
     /// Every field of the run-time type as a value tree (an empty object for an undescribed type).
@@ -52,7 +76,26 @@ private:
     friend class World;
     Engine::Object* owner = nullptr;
     bool destroying = false;
+    std::uint32_t classNumber = 0; ///< Given on attaching; 0 before.
 };
+
+template<class T> T* Component::As()
+{
+    if (classNumber == 0)
+        return dynamic_cast<T*>(this);
+    using Table = Detail::ComponentCastTable<std::remove_cv_t<T>>;
+    std::vector<std::ptrdiff_t>& offsets = Table::offsets;
+    if (classNumber >= offsets.size())
+        offsets.resize(classNumber + 1, Table::unknown);
+    std::ptrdiff_t& offset = offsets[classNumber];
+    if (offset == Table::unknown) {
+        T* found = dynamic_cast<T*>(this);
+        offset = found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(this) : Table::none;
+    }
+    if (offset == Table::none)
+        return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(this) + offset);
+}
 
 /// Component types other than Component itself.
 template<class T>

@@ -138,6 +138,7 @@ Component* Object::Attach(std::unique_ptr<Component> component)
 {
     Component* added = component.get();
     added->owner = this;
+    added->classNumber = Detail::ComponentClassNumber(typeid(*added));
     components.push_back(std::move(component));
     if (auto* asTransform = dynamic_cast<Engine::Transform*>(added); asTransform && !transform)
         transform = asTransform;

@@ -67,7 +67,7 @@ public:
     template<class T> Ref<T> GetComponent() const
     {
         for (const auto& component : components)
-            if (T* found = dynamic_cast<T*>(component.get()); found && !component->IsDestroying())
+            if (T* found = component->template As<T>(); found && !component->IsDestroying())
                 return Ref<T>(found);
         return {};
     }
@@ -127,7 +127,7 @@ private:
     template<class T> void AppendComponents(std::vector<Ref<T>>& out) const
     {
         for (const auto& component : components)
-            if (T* found = dynamic_cast<T*>(component.get()); found && !component->IsDestroying())
+            if (T* found = component->template As<T>(); found && !component->IsDestroying())
                 out.push_back(Ref<T>(found));
     }
     /// Sets activeInHierarchy down the subtree from the flags; runs no callbacks.

@@ -233,6 +233,38 @@ TEST(Lifetime, SearchByInterface)
     EXPECT_FALSE(ringing) << "an interface handle goes stale with its component";
 }
 
+namespace {
+struct Ballast {
+    virtual ~Ballast() = default;
+    double weight[3] {};
+};
+/// Its ringing lies further inside it than a Bell's does.
+class Chime : public Engine::Behaviour, public Ballast, public IRinging {
+public:
+    int Rings() const override { return 5; }
+};
+} // namespace
+
+TEST(Lifetime, SearchByInterfaceAcrossClassesAndAgain)
+{
+    SceneFixture fixture;
+    Ref<Object> bell = Object::Create("Bell");
+    bell->AddComponent<Bell>();
+    Ref<Object> chime = Object::Create("Chime");
+    chime->AddComponent<Recorder>();
+    chime->AddComponent<Chime>();
+    Ref<Object> plain = Object::Create("Plain");
+    plain->AddComponent<Recorder>();
+    // The second round is answered from what the first found for each class.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(bell->GetComponent<IRinging>()->Rings(), 3);
+        EXPECT_EQ(chime->GetComponent<IRinging>()->Rings(), 5);
+        EXPECT_FALSE(plain->GetComponent<IRinging>());
+        EXPECT_FALSE(bell->GetComponent<Chime>());
+        EXPECT_EQ(chime->GetComponents<Engine::Behaviour>().size(), 2u);
+    }
+}
+
 TEST(Lifetime, HierarchySearchesAndSiblingOrder)
 {
     SceneFixture fixture;

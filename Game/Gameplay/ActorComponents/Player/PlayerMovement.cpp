@@ -11,6 +11,7 @@
 #include "Engine/Navigation/NavMeshObstacle.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
@@ -449,6 +450,13 @@ void PlayerMovement::UpdateGroundNormals()
 bool PlayerMovement::GroundTest()
 {
     jumpPlatformCols.fill({});
+    if (jumpBox && charController->IsGrounded()) {
+        // Standing answers the test without the box, whose overlap is the dearest query of the cat's
+        // step. The colliders that query would have brought up to date are brought up to date all the
+        // same, so that what the cat's next move sweeps against is what it was.
+        Engine::PhysicsSystem::Current().SyncTransforms();
+        return true;
+    }
     if (jumpBox) {
         const Engine::Transform& box = jumpBox->Transform();
         Engine::Physics::OverlapBoxNonAlloc(box.Position(), box.LossyScale() * 0.5f, jumpPlatformCols, box.Rotation(),
