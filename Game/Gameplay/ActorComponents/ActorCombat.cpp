@@ -160,7 +160,7 @@ void ActorCombat::LeaveTarget()
 
 void ActorCombat::TakeDamage(TakeDamageType takeDamageType, float damage, Engine::Ref<ActorCombat> attacker)
 {
-    if (damage == 0 || curLifeState != LifeState::Alive)
+    if (damage == 0 || lifeState != LifeState::Alive)
         return;
     SetCurHealth(Engine::Clamp(CurHealth() - damage, 0.0f, MaxHealth()));
     if (CurHealth() > 0) {
@@ -206,13 +206,13 @@ void ActorCombat::EndDeath()
     animatorOnStartDie = {};
     deathPending = false;
     DieAnimController::endAnimationEvent.Remove(this, &ActorCombat::OnDieAnimationEnd);
-    if (curLifeState != LifeState::Dead)
+    if (lifeState != LifeState::Dead)
         SetLifeState(LifeState::Dead);
 }
 
 void ActorCombat::Heal(float healPower)
 {
-    if (curLifeState != LifeState::Alive)
+    if (lifeState != LifeState::Alive)
         return;
     SetCurHealth(Engine::Clamp(CurHealth() + healPower, 0.0f, MaxHealth()));
     healEvent.Raise();
@@ -220,7 +220,7 @@ void ActorCombat::Heal(float healPower)
 
 void ActorCombat::Respawn()
 {
-    if (curLifeState == LifeState::Alive)
+    if (lifeState == LifeState::Alive)
         return;
     SetLifeState(LifeState::Alive);
     Heal(MaxHealth());
@@ -247,9 +247,9 @@ void ActorCombat::SetAnimatorTrigger(const std::string& trigger) const
 
 void ActorCombat::SetLifeState(LifeState state)
 {
-    if (curLifeState == state)
+    if (lifeState == state)
         return;
-    curLifeState = state;
+    lifeState = state;
     changeLifeStateEvent.Raise(state);
 }
 

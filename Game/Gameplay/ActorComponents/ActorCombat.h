@@ -65,9 +65,9 @@ public:
     virtual void Attack(
         Engine::Ref<ActorCombat> target, std::function<void()> attackAnimationEndCallback, bool oneShotHitPower);
 
-    LifeState CurLifeState() const { return curLifeState; }
+    LifeState CurLifeState() const { return lifeState; }
     /// Writes the state without raising any event.
-    void SetCurLifeState(LifeState state) { curLifeState = state; }
+    void SetCurLifeState(LifeState state) { lifeState = state; }
     bool IsAttackAnimationPlaying() const { return isAttackAnimationPlaying; }
     /// The cool-down has run out and no attack animation plays.
     bool IsAttackTime() const { return attackTimer == 0 && !isAttackAnimationPlaying; }
@@ -106,7 +106,7 @@ private:
     std::vector<std::string> dieTriggers {"Die"};
     std::vector<std::string> respawnTriggers {"Respawn"};
     std::vector<std::string> attackAnimationNames {"Base Layer.Attack", "Base Layer.Attack2"};
-    LifeState curLifeState = LifeState::Alive;
+    LifeState lifeState = LifeState::Alive;
 
     float attackTimer = 0;     ///< Seconds of cool-down left.
     float delayedHitPower = 0; ///< Dealt to the target at the hit point.

@@ -166,8 +166,10 @@ void MusicController::MixCombat()
         Fade(*gameAudioSource, curGameTheme, mainThemeCombatVolumeMod / 100);
         return;
     }
+    // Stopped means silent since an earlier frame: the fade that pauses the channel does not count.
+    const bool gamePlaying = gameAudioSource->IsPlaying();
     Fade(*gameAudioSource, curGameTheme, 0);
-    if (gameAudioSource->IsPlaying())
+    if (gamePlaying)
         return;
     beforeCombatTheme = StoredTheme {curGameTheme, gameAudioSource->Time()};
     curGameTheme = &forestTheme;
@@ -181,30 +183,34 @@ void MusicController::MixStealth()
     const float reach = stealthAudioSource->IsPlaying() ? stealthThemeDisableDistance : stealthThemeEnableDistance;
     const bool wanted = nearest && *nearest < reach * reach;
     if (wanted) {
+        const bool gamePlaying = gameAudioSource->IsPlaying();
         Fade(*gameAudioSource, curGameTheme, 0);
-        if (!gameAudioSource->IsPlaying())
+        if (!gamePlaying)
             Fade(*stealthAudioSource, &stealthTheme, 1);
     } else {
+        const bool stealthPlaying = stealthAudioSource->IsPlaying();
         Fade(*stealthAudioSource, &stealthTheme, 0);
-        if (!stealthAudioSource->IsPlaying())
+        if (!stealthPlaying)
             Fade(*gameAudioSource, curGameTheme, 1);
     }
 }
 
 void MusicController::MixGame()
 {
+    const bool othersPlaying = stealthAudioSource->IsPlaying() || menuAudioSource->IsPlaying();
     Fade(*menuAudioSource, &menuTheme, 0);
     Fade(*stealthAudioSource, &stealthTheme, 0);
     if (beforeCombatTheme) {
+        const bool gamePlaying = gameAudioSource->IsPlaying();
         Fade(*gameAudioSource, curGameTheme, 0);
-        if (gameAudioSource->IsPlaying())
+        if (gamePlaying)
             return;
         curGameTheme = beforeCombatTheme->theme;
         PutOnGameChannel(curGameTheme, beforeCombatTheme->time);
         beforeCombatTheme.reset();
     } else if (nextGameTheme) {
         Fade(*gameAudioSource, curGameTheme, 0);
-    } else if (!stealthAudioSource->IsPlaying() && !menuAudioSource->IsPlaying()) {
+    } else if (!othersPlaying) {
         Fade(*gameAudioSource, curGameTheme, 1);
     }
 }

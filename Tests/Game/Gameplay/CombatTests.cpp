@@ -407,6 +407,67 @@ TEST_F(FightTest, TheNearestVisibleFleeingEnemyIsChasedAndTheCatSlowsToItsPace)
     EXPECT_EQ(player->PlayerMovement()->MaxMoveSpeed(), 0);
 }
 
+TEST_F(FightTest, TheSteeringHelpFacesAChasedFoxWhileTheStickRestsAndLocksOnOnlyInItsCone)
+{
+    Engine::Ref<Engine::Object> eye = Engine::Object::Create("Eye");
+    eye->AddComponent<Engine::Camera>();
+    eye->Transform().SetPosition({0, 10, -30});
+    Engine::Ref<Engine::Object> body = Engine::Object::Create("Body", &Fox("FoxFar")->Transform());
+    body->AddComponent<Engine::Model>()->SetPath("Models/Fox/Fox.Adult.glb");
+    Fox("FoxFar")->EnemyModel()->SetRenderer(body->GetComponentInChildren<Engine::SkinnedRenderer>(true));
+    PlayerMovement& movement = *player->PlayerMovement();
+    const auto angleToFox = [this] {
+        Engine::Vector3 forward = player->Transform().Forward();
+        Engine::Vector3 toFox = Fox("FoxFar")->ModelPosition() - player->Transform().Position();
+        forward.y = 0;
+        toFox.y = 0;
+        return std::acos(std::clamp(Engine::Vector3::Dot(forward.Normalized(), toFox.Normalized()), -1.0f, 1.0f))
+            * 57.29578f;
+    };
+    const auto chase = [&](Engine::Vector3 at) {
+        Fox("FoxFar")->Transform().SetPosition(at);
+        Fox("FoxFar")->SetCurState(State::Escape);
+        // A fox is chased once it has been drawn; the help acts from the frame after.
+        ASSERT_TRUE(FramesUntil([&] { return Combat().PursuitedEnemy() == Fox("FoxFar"); }, 0.5));
+        Frames(1);
+    };
+    Kestrum::Input::SetHorAxis(0);
+    Kestrum::Input::SetVertAxis(0);
+
+    // The stick rests: a chased fox 28 units away, 45 degrees to the right, is watched and faced.
+    // The foxes stand a unit up, so that the camera's view of them never grazes the meadow.
+    chase({20, 1, 20});
+    EXPECT_TRUE(movement.IsHelpInNavigationEnabled());
+    EXPECT_TRUE(FramesUntil([&] { return angleToFox() < 1; }, 1));
+    EXPECT_TRUE(movement.IsHelpInNavigationEnabled());
+
+    // Any stick input ends the watching (a turn away does not lock on); beyond the watching
+    // distance a rested stick starts nothing.
+    Kestrum::Input::SetHorAxis(1);
+    Frames(1);
+    EXPECT_FALSE(movement.IsHelpInNavigationEnabled());
+    Kestrum::Input::SetHorAxis(0);
+    chase({20, 1, 40});
+    const float before = angleToFox();
+    Frames(10);
+    EXPECT_FALSE(movement.IsHelpInNavigationEnabled());
+    EXPECT_NEAR(angleToFox(), before, 0.5f);
+
+    // Pushing ahead locks on a fox 20 degrees off at 10 units (cone 25), but not one 30 degrees off.
+    const Engine::Vector3 cat = player->Transform().Position();
+    const Engine::Quaternion heading = player->Transform().Rotation();
+    Kestrum::Input::SetVertAxis(1);
+    chase(cat + heading * Engine::Vector3 {std::sin(0.52f) * 10, 1, std::cos(0.52f) * 10});
+    EXPECT_FALSE(movement.IsHelpInNavigationEnabled());
+    Kestrum::Input::SetVertAxis(0);
+    Frames(1);
+    Kestrum::Input::SetVertAxis(1);
+    chase(player->Transform().Position()
+        + player->Transform().Rotation() * Engine::Vector3 {std::sin(0.35f) * 10, 1, std::cos(0.35f) * 10});
+    EXPECT_TRUE(movement.IsHelpInNavigationEnabled());
+    Kestrum::Input::SetVertAxis(0);
+}
+
 TEST_F(FightTest, ASleepingCatKeepsOneHealthAndDeathsAreCountedAtTheEnd)
 {
     Tuning().isSleeping = true;

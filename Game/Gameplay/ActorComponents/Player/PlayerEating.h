@@ -27,6 +27,10 @@ class Water;
 class PlayerEating final : public Engine::Behaviour, public IInitializablePlayerComponent {
 public:
     using Callback = std::function<void()>;
+    using ChangeNearFoodHandler = void(bool haveNearFood);
+    using EndEatingHandler = void(float satietyInc, float foodEffect);
+    using EndEatingFoodHandler = void(Food* food);
+    using EndDrinkingHandler = void(int quenchThirstCount);
 
     static inline Engine::Event<> updateFamilyAvailableFoodEvent;
     static inline Engine::Event<> changeSatietyEvent;

@@ -22,8 +22,10 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerFamilyController.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerGraphic.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
+#include "Game/Kestrum/Input.h"
 #include "Game/Kestrum/Other/Layers.h"
 #include "Game/Kestrum/Other/Tags.h"
+#include "Game/Kestrum/Utils/CameraUtils.h"
 #include "Game/Kestrum/Utils/EulerUtils.h"
 #include "Game/Kestrum/Utils/MovementUtils.h"
 #include "Game/Kestrum/Utils/QuaternionUtils.h"
@@ -258,9 +260,90 @@ bool PlayerMovement::Rotate(Engine::Vector3 targetForward, float deltaTime, floa
 
 void PlayerMovement::TryHelpInNavigation()
 {
-    // The help only ever turns the cat toward a pursued enemy.
-    if (!playerCombat || !playerCombat->HavePursuitedEnemy())
+    if (!playerCombat || !charController)
+        return;
+    const PlayerManager& tuning = Tuning();
+    Engine::Transform& body = charController->Transform();
+    const Engine::Vector3 catPosition = playerCombat->Transform().Position();
+    const Engine::Ref<EnemyController> pursued = playerCombat->PursuitedEnemy();
+    // The stick's own reading, whatever the caller passed.
+    const Engine::Vector3 input
+        = body.Rotation() * Engine::Vector3 {Kestrum::Input::HorAxis(), 0, Kestrum::Input::VertAxis()};
+    if (input.SqrMagnitude() < 1e-10f) {
+        if (!observedEnemy) {
+            // A released stick near a pursued enemy starts watching it; the turning begins next frame.
+            if (pursued && (pursued->ModelPosition() - catPosition).SqrMagnitude() <= MaxDistanceToObserving()) {
+                observedEnemy = pursued;
+                isHelpInNavigationEnabled = true;
+            }
+            return;
+        }
+        if ((observedEnemy->ModelPosition() - catPosition).SqrMagnitude() > MaxDistanceToObserving()
+            || (pursued && HaveObstaclesOnView())) {
+            observedEnemy = {};
+            isHelpInNavigationEnabled = false;
+            return;
+        }
+        if (playerCombat->AttackTargetChanged())
+            return;
+        TurnToward(observedEnemy->ModelPosition());
+        return;
+    }
+    if (observedEnemy) {
+        observedEnemy = {};
         isHelpInNavigationEnabled = false;
+    }
+    if (!pursued) {
+        isHelpInNavigationEnabled = false;
+        return;
+    }
+    Engine::Vector3 toEnemy = pursued->ModelPosition() - catPosition;
+    const float distance = toEnemy.Magnitude();
+    toEnemy.y = 0;
+    const float lengths = input.Magnitude() * toEnemy.Magnitude();
+    const float angle = lengths < 1e-15f
+        ? 0.0f
+        : std::acos(Engine::Clamp(Engine::Vector3::Dot(input, toEnemy) / lengths, -1.0f, 1.0f)) * Engine::Rad2Deg;
+    const float near = tuning.MinDistancePursuitAssistance();
+    const float far = tuning.MaxDistancePursuitAssistance();
+    const float t = Engine::Clamp01((distance - near) / (far - near));
+    const float allowed = (tuning.MinDistAnglePursuitAssistance()
+                              + t * (tuning.MaxDistAnglePursuitAssistance() - tuning.MinDistAnglePursuitAssistance()))
+        * 0.5f;
+    if (angle <= allowed && !playerCombat->AttackTargetChanged() && playerCombat->PursuitedEnemy()
+        && !HaveObstaclesOnView()) {
+        TurnToward(pursued->ModelPosition());
+        return;
+    }
+    isHelpInNavigationEnabled = false;
+}
+
+void PlayerMovement::TurnToward(Engine::Vector3 enemyPosition)
+{
+    Engine::Transform& body = charController->Transform();
+    Engine::Vector3 direction = enemyPosition - playerCombat->Transform().Position();
+    direction.y = 0;
+    const Engine::Quaternion turn = Kestrum::QuaternionUtils::GetRotation(
+        body.Forward(), direction, Tuning().RotationSpeed() * Engine::Time::Delta());
+    body.SetRotation(body.Rotation() * turn);
+    isHelpInNavigationEnabled = true;
+}
+
+bool PlayerMovement::HaveObstaclesOnView() const
+{
+    if (!Tuning().UseRaycastToCheckObstacles())
+        return false;
+    const Engine::Ref<EnemyController> pursued = playerCombat ? playerCombat->PursuitedEnemy() : nullptr;
+    const Engine::Ref<Engine::Camera> camera = Kestrum::CameraUtils::PlayerCamera();
+    if (!pursued || !camera)
+        return false;
+    const Engine::Ref<Engine::NavMeshAgent> agent = pursued->NavAgent();
+    const Engine::Vector3 target
+        = pursued->ModelPosition() + Engine::Vector3::Up() * ((agent ? agent->Height() : 0.0f) * 0.5f);
+    const Engine::Vector3 from = camera->Object().Transform().Position();
+    const Engine::Vector3 toTarget = target - from;
+    return Engine::Physics::Raycast(
+        from, toTarget, toTarget.Magnitude(), Engine::PhysicsLayers::MaskOf(Kestrum::Layers::ColliderLayer()));
 }
 
 void PlayerMovement::Jump()

@@ -24,6 +24,7 @@ class NavMeshObstacle;
 class Object;
 } // namespace Engine
 
+class EnemyController;
 class PlayerCombat;
 
 /// Moves the cat's character controller tank-style: the vertical axis sets the forward speed, the
@@ -94,7 +95,12 @@ private:
     void UpdateGroundNormals();
     bool GroundTest();
     void UpdateFalling(bool grounded);
+    /// One frame of the pursuit steering help: keeps facing a pursued enemy while the stick is
+    /// released near it, and locks on while the stick points roughly at it.
     void TryHelpInNavigation();
+    void TurnToward(Engine::Vector3 enemyPosition);
+    /// The camera's view of the pursued enemy is blocked by solid ground or scenery.
+    bool HaveObstaclesOnView() const;
     void UpdateMovementSpeedParameter();
     void MoveSmoothParameter(const char* name, float target) const;
     void SetFloat(const char* name, float value) const;
@@ -125,7 +131,8 @@ private:
     float startSlopeLimit = 0;     ///< Degrees.
     Engine::Vector3 moveDirection; ///< Units per second.
     float jumpMoveSpeedBoost = 0;
-    float hitSlowTimer = 0; ///< Seconds.
+    float hitSlowTimer = 0;                     ///< Seconds.
+    Engine::Ref<EnemyController> observedEnemy; ///< Watched while the stick is released.
     bool isHelpInNavigationEnabled = false;
     bool isMovingOnWater = false;
 };

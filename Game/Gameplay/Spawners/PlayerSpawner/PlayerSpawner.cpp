@@ -1,5 +1,6 @@
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 
+#include <memory>
 #include <vector>
 
 #include "Engine/Physics/CharacterController.h"
@@ -15,6 +16,9 @@
 #include "Game/Gameplay/ActorComponents/Player/PlayerMovement.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawnPoint.h"
 #include "Game/Kestrum/Other/Layers.h"
+#include "Game/System/Managers/Advertisements/AdsLauncher.h"
+#include "Game/System/Managers/Advertisements/AdsManager.h"
+#include "Game/System/Managers/Advertisements/SkippableAdTimer.h"
 #include "Game/System/Managers/PlayerManager.h"
 #include "Game/System/Managers/Save/SaveManager.h"
 #include "Game/System/OutOfBoundsHandler.h"
@@ -92,6 +96,16 @@ void PlayerSpawner::OnPlayerChangeLifeState(ActorCombat::LifeState state)
         StartRoutine(Respawn());
 }
 
+bool PlayerSpawner::RespawnAdAllowed()
+{
+    const Engine::Ref<AdsLauncher> launcher = AdsLauncher::Instance();
+    if (!launcher || !launcher->CanLaunchAd(AdsCreator::AdPlacement::video))
+        return false;
+    const Engine::Ref<AdsManager> ads = AdsManager::Instance();
+    const Engine::Ref<SkippableAdTimer> timer = SkippableAdTimer::Instance();
+    return (ads && !ads->firstAdAfterSleep) || (timer && timer->IsAdTimerLaunched());
+}
+
 Engine::Routine PlayerSpawner::Respawn()
 {
     isRespawing = true;
@@ -112,6 +126,14 @@ Engine::Routine PlayerSpawner::Respawn()
     respawnPlayerEvent.Raise();
     if (Engine::Ref<SaveManager> save = SaveManager::Instance())
         save->SaveToLocal();
+
+    // A skippable advert may follow a death; the cover stays up until it has ended.
+    if (RespawnAdAllowed()) {
+        const auto adEnded = std::make_shared<bool>(false);
+        AdsLauncher::Instance()->LaunchAd(AdsCreator::AdPlacement::video, [adEnded] { *adEnded = true; });
+        const bool* ended = adEnded.get();
+        co_await Engine::WaitUntil([ended] { return *ended; });
+    }
 
     startUnblockingGameEvent.Raise(unblockingDuration);
     co_await Engine::WaitRealSeconds(unblockingDuration);

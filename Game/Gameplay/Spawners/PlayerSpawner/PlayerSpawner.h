@@ -49,6 +49,8 @@ private:
     /// The ground under the spawn point; the world origin when the ray meets nothing.
     Engine::Vector3 GroundUnderSpawnPoint() const;
     Engine::Routine Respawn();
+    /// A video advert can be shown now and the countdown rules allow one after a death.
+    static bool RespawnAdAllowed();
 
     static inline Engine::Ref<PlayerBrain> playerInstance;
 

@@ -149,6 +149,20 @@ TEST_F(MusicTest, EnteringTheGameFadesTheMenuOutThenAGameThemeIn)
     EXPECT_EQ(Game().Loop(), GameHoldsForest()) << "only the forest theme loops";
 }
 
+TEST_F(MusicTest, AChannelStartsInTheFrameAfterTheOneThatStoppedTheOther)
+{
+    StartMusic();
+    Frames(30);
+    EnterGame();
+    int frames = 0;
+    while (Menu().IsPlaying() && frames++ < 60)
+        Frames(1);
+    ASSERT_FALSE(Menu().IsPlaying());
+    EXPECT_FALSE(Game().IsPlaying()) << "the frame that paused the menu channel starts nothing";
+    Frames(1);
+    EXPECT_TRUE(Game().IsPlaying());
+}
+
 TEST_F(MusicTest, CombatHalvesAMainThemeAndKeepsTheForestTheme)
 {
     StartMusic();
