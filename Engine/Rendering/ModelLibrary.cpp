@@ -1,6 +1,10 @@
 #include "Engine/Rendering/ModelLibrary.h"
 
+#include <algorithm>
+#include <future>
 #include <map>
+#include <semaphore>
+#include <thread>
 
 #include "Engine/Core/Error.h"
 
@@ -8,8 +12,25 @@ namespace Engine {
 
 namespace {
 
+struct Read {
+    std::shared_ptr<const ModelData> model; ///< None when it could not be read.
+    std::string error;
+};
+
 std::string root = ".";
 std::map<std::string, std::shared_ptr<const ModelData>> loaded;
+std::map<std::string, std::future<Read>> reading;
+/// Models read at once on other threads.
+std::counting_semaphore<> readers {std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4)};
+
+Read ReadModel(const std::string& file)
+{
+    Read read;
+    auto model = std::make_shared<ModelData>();
+    if (model->Load(file, read.error))
+        read.model = std::move(model);
+    return read;
+}
 
 /// A relative path that stays inside the folder: no "..", no leading "/".
 bool StaysInside(const std::string& path)
@@ -30,6 +51,7 @@ bool StaysInside(const std::string& path)
 
 void ModelLibrary::SetRoot(std::string folder)
 {
+    reading.clear();
     root = std::move(folder);
     loaded.clear();
 }
@@ -42,14 +64,37 @@ std::shared_ptr<const ModelData> ModelLibrary::Get(const std::string& assetPath)
         return found->second;
     if (!StaysInside(assetPath))
         throw Error("a model path must stay inside the assets: " + assetPath);
-    auto model = std::make_shared<ModelData>();
-    std::string error;
-    if (!model->Load(root + "/" + assetPath, error))
-        throw Error("cannot load the model " + assetPath + ": " + error);
-    loaded.emplace(assetPath, model);
-    return model;
+    Read read;
+    if (const auto pending = reading.find(assetPath); pending != reading.end()) {
+        read = pending->second.get();
+        reading.erase(pending);
+    } else
+        read = ReadModel(root + "/" + assetPath);
+    if (!read.model)
+        throw Error("cannot load the model " + assetPath + ": " + read.error);
+    loaded.emplace(assetPath, read.model);
+    return read.model;
 }
 
-void ModelLibrary::Clear() { loaded.clear(); }
+void ModelLibrary::Preload(const std::string& assetPath)
+{
+    if (loaded.contains(assetPath) || reading.contains(assetPath) || !StaysInside(assetPath))
+        return;
+    reading.emplace(assetPath, std::async(std::launch::async, [file = root + "/" + assetPath] {
+        struct Turn {
+            Turn() { readers.acquire(); }
+            ~Turn() { readers.release(); }
+            Turn(const Turn&) = delete;
+            Turn& operator=(const Turn&) = delete;
+        } turn;
+        return ReadModel(file);
+    }));
+}
+
+void ModelLibrary::Clear()
+{
+    reading.clear();
+    loaded.clear();
+}
 
 } // namespace Engine
