@@ -17,11 +17,12 @@ struct Read {
     std::string error;
 };
 
+/// Models read at once on other threads. Made before the reads in progress, so that it outlives
+/// them when the game ends while one is still being read.
+std::counting_semaphore<> readers {std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4)};
 std::string root = ".";
 std::map<std::string, std::shared_ptr<const ModelData>> loaded;
 std::map<std::string, std::future<Read>> reading;
-/// Models read at once on other threads.
-std::counting_semaphore<> readers {std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4)};
 
 Read ReadModel(const std::string& file)
 {
