@@ -1,10 +1,14 @@
 #include "Engine/Rendering/ModelLibrary.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <future>
 #include <map>
+#include <mutex>
 #include <semaphore>
-#include <thread>
+#include <vector>
 
 #include "Engine/Core/Error.h"
 
@@ -17,13 +21,6 @@ struct Read {
     std::string error;
 };
 
-/// Models read at once on other threads. Made before the reads in progress, so that it outlives
-/// them when the game ends while one is still being read.
-std::counting_semaphore<> readers {std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4)};
-std::string root = ".";
-std::map<std::string, std::shared_ptr<const ModelData>> loaded;
-std::map<std::string, std::future<Read>> reading;
-
 Read ReadModel(const std::string& file)
 {
     Read read;
@@ -31,6 +28,71 @@ Read ReadModel(const std::string& file)
     if (model->Load(file, read.error))
         read.model = std::move(model);
     return read;
+}
+
+/// A model to be read ahead. Whoever takes it first reads it: a reader thread, or Get when it
+/// comes before any reader had its turn, so Get never waits behind models it does not need yet.
+struct Ahead {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool taken = false;
+    bool finished = false;
+    std::string file;
+    Read read;
+    std::exception_ptr failure;
+
+    /// Reads the model if no one has taken it yet.
+    void TakeAndRead()
+    {
+        {
+            std::lock_guard lock(mutex);
+            if (taken)
+                return;
+            taken = true;
+        }
+        Read made;
+        std::exception_ptr fault;
+        try {
+            made = ReadModel(file);
+        } catch (...) {
+            fault = std::current_exception();
+        }
+        std::lock_guard lock(mutex);
+        read = std::move(made);
+        failure = fault;
+        finished = true;
+        done.notify_all();
+    }
+
+    Read Wait()
+    {
+        TakeAndRead();
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return finished; });
+        if (failure)
+            std::rethrow_exception(failure);
+        return std::move(read);
+    }
+};
+
+/// One model is read ahead at a time, so that a Get that finds its model under way waits for that
+/// read alone. Made before the threads, so that it outlives them when the game ends while one still
+/// waits for its turn.
+std::binary_semaphore readers {1};
+std::vector<std::future<void>> threads; ///< Reader threads, finished ones dropped as more start.
+std::string root = ".";
+std::map<std::string, std::shared_ptr<const ModelData>> loaded;
+std::map<std::string, std::shared_ptr<Ahead>> reading;
+
+void Forget()
+{
+    // Reads not yet begun are dropped; those under way finish, unseen.
+    for (auto& [path, ahead] : reading) {
+        std::lock_guard lock(ahead->mutex);
+        ahead->taken = true;
+    }
+    reading.clear();
+    threads.clear();
 }
 
 /// A relative path that stays inside the folder: no "..", no leading "/".
@@ -52,7 +114,7 @@ bool StaysInside(const std::string& path)
 
 void ModelLibrary::SetRoot(std::string folder)
 {
-    reading.clear();
+    Forget();
     root = std::move(folder);
     loaded.clear();
 }
@@ -67,8 +129,9 @@ std::shared_ptr<const ModelData> ModelLibrary::Get(const std::string& assetPath)
         throw Error("a model path must stay inside the assets: " + assetPath);
     Read read;
     if (const auto pending = reading.find(assetPath); pending != reading.end()) {
-        read = pending->second.get();
+        const std::shared_ptr<Ahead> ahead = pending->second;
         reading.erase(pending);
+        read = ahead->Wait();
     } else
         read = ReadModel(root + "/" + assetPath);
     if (!read.model)
@@ -81,20 +144,22 @@ void ModelLibrary::Preload(const std::string& assetPath)
 {
     if (loaded.contains(assetPath) || reading.contains(assetPath) || !StaysInside(assetPath))
         return;
-    reading.emplace(assetPath, std::async(std::launch::async, [file = root + "/" + assetPath] {
-        struct Turn {
-            Turn() { readers.acquire(); }
-            ~Turn() { readers.release(); }
-            Turn(const Turn&) = delete;
-            Turn& operator=(const Turn&) = delete;
-        } turn;
-        return ReadModel(file);
+    auto ahead = std::make_shared<Ahead>();
+    ahead->file = root + "/" + assetPath;
+    reading.emplace(assetPath, ahead);
+    std::erase_if(threads, [](const std::future<void>& thread) {
+        return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    threads.push_back(std::async(std::launch::async, [ahead] {
+        readers.acquire();
+        ahead->TakeAndRead();
+        readers.release();
     }));
 }
 
 void ModelLibrary::Clear()
 {
-    reading.clear();
+    Forget();
     loaded.clear();
 }
 

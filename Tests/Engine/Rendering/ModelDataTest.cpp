@@ -195,7 +195,7 @@ TEST(ModelLibrary, ModelsReadAheadAreTheOnesGetGives)
         EXPECT_THROW(ModelLibrary::Get(path), Error);
     }
 
-    // Forgetting waits for what is still being read.
+    // Forgetting drops what is still to be read and waits for a read under way.
     ModelLibrary::Preload("Models/Leaf.glb");
     ModelLibrary::Clear();
     ModelLibrary::SetRoot(oldRoot);
