@@ -243,7 +243,8 @@ const AnimationClip* AnimatedModel::FindClip(std::string_view name) const
 std::shared_ptr<const AnimatedModel> AnimatedModel::Load(const std::string& path, std::string& error)
 {
     tinygltf::Model file;
-    if (!ReadGltfFile(path, file, error))
+    // The skeleton and the clips are all that is read here: the textures are the model's.
+    if (!ReadGltfFile(path, file, error, false))
         return nullptr;
     auto model = std::make_shared<AnimatedModel>();
     std::vector<int> jointOfNode;

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "Engine/Core/Log.h"
+
 namespace Engine {
 
 namespace {
@@ -31,8 +33,22 @@ void CanvasTexture::Write(int x, int y, int w, int h, const std::uint8_t* source
     ++version;
 }
 
+void CanvasTexture::SetPending(std::future<std::vector<std::uint8_t>> made) { pending = std::move(made); }
+
+void CanvasTexture::Settle() const
+{
+    if (!pending.valid())
+        return;
+    std::vector<std::uint8_t> made = pending.get();
+    if (made.size() == pixels.size())
+        pixels = std::move(made);
+    else
+        Log::Warning("A picture of {}x{} pixels could not be read", width, height);
+}
+
 void CanvasTexture::Resize(int newWidth, int newHeight)
 {
+    Settle();
     newWidth = std::max(newWidth, width);
     newHeight = std::max(newHeight, height);
     std::vector<std::uint8_t> grown(static_cast<std::size_t>(newWidth) * newHeight * BytesPerPixel(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <vector>
 
 namespace Engine {
@@ -21,7 +22,11 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     int BytesPerPixel() const { return format == Format::Alpha8 ? 1 : 4; }
-    const std::vector<std::uint8_t>& Pixels() const { return pixels; }
+    const std::vector<std::uint8_t>& Pixels() const
+    {
+        Settle();
+        return pixels;
+    }
     /// Rises on every change of size or content.
     std::uint64_t Version() const { return version; }
 
@@ -31,15 +36,23 @@ public:
     void Resize(int newWidth, int newHeight);
     std::uint8_t* PixelAt(int x, int y)
     {
+        Settle();
         return pixels.data() + (static_cast<std::size_t>(y) * width + x) * BytesPerPixel();
     }
+    /// Pixels still being made elsewhere (a picture decoding on another thread): the first look at
+    /// the pixels, or the first change, waits for them. All of them or none (the texture stays
+    /// clear, with a warning).
+    void SetPending(std::future<std::vector<std::uint8_t>> made);
 
 private:
+    void Settle() const;
+
     int id;
     Format format;
     int width;
     int height;
-    std::vector<std::uint8_t> pixels;
+    mutable std::vector<std::uint8_t> pixels;
+    mutable std::future<std::vector<std::uint8_t>> pending;
     std::uint64_t version = 1;
 };
 

@@ -49,8 +49,16 @@ SpriteLibrary& SpriteLibrary::Instance()
     return library;
 }
 
+void SpriteLibrary::PaintSheetAhead()
+{
+    if (!sheet && !paintingSheet.valid())
+        paintingSheet = std::async(std::launch::async, [] { return std::make_unique<UiSpriteSheet>(); });
+}
+
 const UiSpriteSheet& SpriteLibrary::Sheet()
 {
+    if (!sheet && paintingSheet.valid())
+        sheet = paintingSheet.get();
     if (!sheet)
         sheet = std::make_unique<UiSpriteSheet>();
     return *sheet;
@@ -143,6 +151,27 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view name)
         return nullptr;
     const std::filesystem::path file = imageFolder / relative;
     int width = 0, height = 0, channels = 0;
+    if (!stbi_info(file.c_str(), &width, &height, &channels) || width <= 0 || height <= 0)
+        return nullptr;
+    if (width > PagedLimit || height > PagedLimit) {
+        // A picture too large for a page (the map) keeps a texture of its own, and is decoded on
+        // another thread: it is seldom on screen at once, and its size is all that layout needs.
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = std::make_shared<CanvasTexture>(CanvasTexture::Format::Rgba8, width, height);
+        sprite->pixelSize = {static_cast<float>(width), static_cast<float>(height)};
+        sprite->texture->SetPending(std::async(std::launch::async, [file, width, height] {
+            std::vector<std::uint8_t> rgba;
+            int w = 0, h = 0, n = 0;
+            stbi_set_flip_vertically_on_load_thread(1); // texture rows run bottom to top
+            if (unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &n, 4)) {
+                if (w == width && h == height)
+                    rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+                stbi_image_free(pixels);
+            }
+            return rgba;
+        }));
+        return sprite;
+    }
     stbi_set_flip_vertically_on_load_thread(1); // texture rows run bottom to top
     unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
     if (pixels == nullptr)

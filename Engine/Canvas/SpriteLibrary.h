@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ public:
     static SpriteLibrary& Instance();
 
     void SetImageFolder(std::filesystem::path folder) { imageFolder = std::move(folder); }
+    /// Starts painting the interface's own pictures on another thread, so that they are ready by
+    /// the time the first canvas asks for one.
+    void PaintSheetAhead();
     /// The sprite of that name, loaded on first use; none (and one warning) when it cannot be had.
     std::shared_ptr<const Sprite> Find(std::string_view name);
     const UiSpriteSheet& Sheet();
@@ -48,6 +52,7 @@ private:
     Page& NewPage();
 
     std::unique_ptr<UiSpriteSheet> sheet;
+    std::future<std::unique_ptr<UiSpriteSheet>> paintingSheet;
     std::vector<Page> pages;
     float sheetScale = 1; ///< The sheet's size over the page's: its sprites' coordinates in the first page.
     std::filesystem::path imageFolder = "Images";

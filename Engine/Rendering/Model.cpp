@@ -28,8 +28,12 @@ void Model::SetPath(std::string value)
         Destroy(root.Get());
         root = nullptr;
     }
-    if (Object().ActiveInHierarchy() && !path.empty())
+    if (path.empty())
+        return;
+    if (Object().ActiveInHierarchy())
         Build();
+    else
+        ModelLibrary::Preload(path); // read on another thread while the object waits to be woken
 }
 
 Ref<Object> Model::FindNode(const std::string& name) const

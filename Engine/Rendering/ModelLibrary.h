@@ -16,7 +16,11 @@ public:
     /// The model at assetPath; throws Error when it is missing or malformed, or when the path
     /// leaves the folder.
     static std::shared_ptr<const ModelData> Get(const std::string& assetPath);
-    /// Forgets loaded models; those still held stay alive with their holders.
+    /// Starts reading the model at assetPath on another thread, so that a later Get finds it read
+    /// or nearly; a few are read at a time. Faults are reported by that Get, as its own would be.
+    static void Preload(const std::string& assetPath);
+    /// Forgets loaded models (waiting for those being read); those still held stay alive with
+    /// their holders.
     static void Clear();
 };
 

@@ -109,6 +109,8 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir))
         throw Error("the baked assets are missing: " + options.assetsDir + " (build the game first)");
 
+    // The interface's own pictures are painted while the window and its GL driver come up.
+    SpriteLibrary::Instance().PaintSheetAhead();
     Device::SetAppVersion(options.version);
     Device::SetClock(&clock);
     Device::SetWallClock(&wallClock);

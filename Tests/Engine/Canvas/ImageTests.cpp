@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "Engine/Canvas/ImageGeometry.h"
@@ -174,4 +180,50 @@ TEST(SpriteLibrary, SmallPicturesShareAPageWithTheInterfacesOwn)
     // A large picture does not go in a page.
     std::vector<std::uint8_t> large(300 * 20 * 4, 0);
     EXPECT_EQ(library.Pack(300, 20, large.data()), nullptr);
+}
+
+TEST(SpriteLibrary, LargePicturesKeepTheirOwnTextureAndArriveWhole)
+{
+    // A picture too wide for a page, red in its top row and blue below, and a copy cut short
+    // after its header: its size reads, its pixels do not.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "meadowpaw_large_sprites";
+    std::filesystem::create_directories(folder);
+    const int width = 300, height = 20;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* pixel = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+            pixel[0] = y == 0 ? 255 : 0, pixel[1] = 0, pixel[2] = y == 0 ? 0 : 255, pixel[3] = 255;
+        }
+    ASSERT_TRUE(stbi_write_png((folder / "Wide.png").c_str(), width, height, 4, rgba.data(), width * 4));
+    std::ifstream whole(folder / "Wide.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    std::ofstream(folder / "Cut.png", std::ios::binary).write(bytes.data(), 40);
+
+    SpriteLibrary& library = SpriteLibrary::Instance();
+    library.SetImageFolder(folder);
+    const std::shared_ptr<const Sprite> wide = library.Find("Wide.png");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->pixelSize, Vector2(width, height));
+    EXPECT_EQ(wide->texture->Width(), width);
+    EXPECT_EQ(wide->texture->Height(), height);
+    const std::vector<std::uint8_t>& pixels = wide->texture->Pixels();
+    ASSERT_EQ(pixels.size(), rgba.size());
+    // Rows run bottom to top: the file's top row is the texture's last.
+    const std::size_t top = static_cast<std::size_t>(height - 1) * width * 4;
+    EXPECT_EQ(pixels[top], 255);
+    EXPECT_EQ(pixels[top + 2], 0);
+    EXPECT_EQ(pixels[0], 0);
+    EXPECT_EQ(pixels[2], 255);
+    EXPECT_EQ(pixels[3], 255);
+
+    const std::shared_ptr<const Sprite> cut = library.Find("Cut.png");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->pixelSize, Vector2(width, height));
+    const std::vector<std::uint8_t>& clear = cut->texture->Pixels();
+    EXPECT_EQ(clear.size(), rgba.size());
+    EXPECT_EQ(std::count(clear.begin(), clear.end(), 0), static_cast<std::ptrdiff_t>(clear.size()));
+    EXPECT_EQ(library.Find("Missing.png"), nullptr);
+    library.SetImageFolder("Images");
+    std::filesystem::remove_all(folder);
 }

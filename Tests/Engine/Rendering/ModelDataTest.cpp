@@ -5,7 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "Engine/Core/Error.h"
+#include "Engine/Rendering/GltfFile.h"
 #include "Engine/Rendering/ModelData.h"
+#include "Engine/Rendering/ModelLibrary.h"
 
 using namespace Engine;
 
@@ -151,4 +154,82 @@ TEST(ModelData, UnreadableFilesSayWhy)
         EXPECT_FALSE(model.Load(bad, error));
         EXPECT_NE(error.find(bad), std::string::npos) << error;
     }
+}
+
+TEST(ModelLibrary, ModelsReadAheadAreTheOnesGetGives)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "meadowpaw_model_library";
+    std::filesystem::create_directories(folder / "Models");
+    std::filesystem::copy_file(
+        WriteFixture(), folder / "Models/Leaf.glb", std::filesystem::copy_options::overwrite_existing);
+    {
+        std::FILE* file = std::fopen((folder / "Models/Broken.glb").c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("glTF but not really", file);
+        std::fclose(file);
+    }
+    const std::string oldRoot = ModelLibrary::Root();
+    ModelLibrary::SetRoot(folder.string());
+
+    ModelLibrary::Preload("Models/Leaf.glb");
+    ModelLibrary::Preload("Models/Leaf.glb"); // twice is once
+    ModelLibrary::Preload("Models/Broken.glb");
+    ModelLibrary::Preload("Models/Missing.glb");
+    ModelLibrary::Preload("../outside.glb");
+    const std::shared_ptr<const ModelData> leaf = ModelLibrary::Get("Models/Leaf.glb");
+    ASSERT_TRUE(leaf);
+    EXPECT_EQ(leaf, ModelLibrary::Get("Models/Leaf.glb"));
+    ASSERT_EQ(leaf->meshes.size(), 1u);
+    EXPECT_EQ(leaf->meshes[0].parts.front().mesh->TriangleCount(), 1u);
+    ModelLibrary::Preload("Models/Leaf.glb"); // already read: nothing to do
+    EXPECT_EQ(leaf, ModelLibrary::Get("Models/Leaf.glb"));
+
+    // Faults come out of Get, as they would without reading ahead, and are not remembered.
+    for (const std::string path : {"Models/Broken.glb", "Models/Missing.glb", "../outside.glb"}) {
+        try {
+            ModelLibrary::Get(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        }
+        EXPECT_THROW(ModelLibrary::Get(path), Error);
+    }
+
+    // Forgetting drops what is still to be read and waits for a read under way.
+    ModelLibrary::Preload("Models/Leaf.glb");
+    ModelLibrary::Clear();
+    ModelLibrary::SetRoot(oldRoot);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ModelData, ReadingWithoutPicturesLeavesTheirPixelsUndecoded)
+{
+    // The fixture with a picture: a 2x2 PNG held in the file's buffer.
+    tinygltf::Model model;
+    tinygltf::TinyGLTF reader;
+    std::string error, warning;
+    ASSERT_TRUE(reader.LoadBinaryFromFile(&model, &error, &warning, WriteFixture())) << error;
+    tinygltf::Image image;
+    image.width = image.height = 2;
+    image.component = 4;
+    image.bits = 8;
+    image.pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    image.image.assign(16, 200);
+    image.mimeType = "image/png";
+    model.images.push_back(image);
+    tinygltf::Texture texture;
+    texture.source = 0;
+    model.textures.push_back(texture);
+    const std::string path = (std::filesystem::temp_directory_path() / "meadowpaw_pictured_fixture.glb").string();
+    ASSERT_TRUE(reader.WriteGltfSceneToFile(&model, path, true, true, false, true));
+
+    tinygltf::Model decoded, skipped;
+    ASSERT_TRUE(ReadGltfFile(path, decoded, error)) << error;
+    ASSERT_TRUE(ReadGltfFile(path, skipped, error, false)) << error;
+    ASSERT_EQ(decoded.images.size(), 1u);
+    ASSERT_EQ(skipped.images.size(), 1u);
+    EXPECT_EQ(decoded.images[0].image.size(), 16u);
+    EXPECT_TRUE(skipped.images[0].image.empty());
+    EXPECT_EQ(skipped.meshes.size(), decoded.meshes.size());
+    EXPECT_EQ(skipped.skins.size(), decoded.skins.size());
 }
