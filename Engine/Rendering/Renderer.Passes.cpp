@@ -113,10 +113,10 @@ void Renderer::SetMaterial(ShaderProgram& program, const Material& material)
         glEnable(GL_CULL_FACE);
 }
 
-void Renderer::BindItem(ShaderProgram& program, const Item& item)
+void Renderer::BindItem(ShaderProgram& program, const Item& item, Mesh& mesh)
 {
     program.Set("uModel", item.model);
-    item.mesh->Bind();
+    mesh.Bind();
     if (!item.palette.empty()) {
         glActiveTexture(GL_TEXTURE0 + boneUnit);
         glBindTexture(GL_TEXTURE_2D, boneTexture);
@@ -138,9 +138,8 @@ void Renderer::BindItem(ShaderProgram& program, const Item& item)
     }
 }
 
-void Renderer::Issue(const Item& item, int& draws, int& triangles)
+void Renderer::Issue(const Item& item, int& draws, int& triangles, const Mesh& mesh)
 {
-    const Mesh& mesh = *item.mesh;
     const auto count = static_cast<GLsizei>(mesh.Triangles().size());
     const GLenum mode = mesh.IsLines() ? GL_LINES : GL_TRIANGLES;
     const int copies = item.instances.empty() ? 1 : static_cast<int>(item.instances.size());
@@ -183,8 +182,9 @@ void Renderer::ShadowPass(const Matrix4x4& sun)
         program->Use();
         program->Set("uViewProjection", sun);
         program->Set("uBones", boneUnit);
-        BindItem(*program, item);
-        Issue(item, stats.shadowDraws, stats.shadowTriangles);
+        Mesh& caster = item.shadowMesh ? *item.shadowMesh : *item.mesh;
+        BindItem(*program, item, caster);
+        Issue(item, stats.shadowDraws, stats.shadowTriangles, caster);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -197,11 +197,12 @@ void Renderer::OpaquePass()
     for (const Item& item : items)
         if (item.inView && item.material->RenderQueue() < Material::transparentQueue && !item.material->Transparent())
             opaque.push_back(&item);
-    // Queue first; within a queue, one shader after another, in the order given.
+    // Queue first; within a queue near to far, so that what stands in front hides the ground and
+    // the scenery behind it before their pixels are shaded.
     std::stable_sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) {
         if (a->material->RenderQueue() != b->material->RenderQueue())
             return a->material->RenderQueue() < b->material->RenderQueue();
-        return a->material->shading < b->material->shading;
+        return a->distance < b->distance;
     });
     for (const Item* item : opaque) {
         ShaderProgram* program = Program(Family(item->material->shading), *item);
@@ -210,8 +211,8 @@ void Renderer::OpaquePass()
         PrepareProgram(*program);
         program->Set("uViewProjection", viewProjection);
         SetMaterial(*program, *item->material);
-        BindItem(*program, *item);
-        Issue(*item, stats.draws, stats.triangles);
+        BindItem(*program, *item, *item->mesh);
+        Issue(*item, stats.draws, stats.triangles, *item->mesh);
     }
 }
 
@@ -252,8 +253,8 @@ void Renderer::TranslucentPass()
         PrepareProgram(*program);
         program->Set("uViewProjection", viewProjection);
         SetMaterial(*program, *item->material);
-        BindItem(*program, *item);
-        Issue(*item, stats.draws, stats.triangles);
+        BindItem(*program, *item, *item->mesh);
+        Issue(*item, stats.draws, stats.triangles, *item->mesh);
     }
     glDepthMask(GL_TRUE);
 }

@@ -16,7 +16,9 @@ namespace Engine {
 
 namespace {
 
-constexpr int shadowMapSize = 2048;
+// Over the shadow's reach of 70 units a texel is under a tenth of a unit, finer than the soft
+// edge the lit surfaces blur it to; a larger map costs the software renderers more than it shows.
+constexpr int shadowMapSize = 1024;
 
 /// Major and minor version of an "OpenGL ES 3.2 Mesa ..." string, or 0 when it is not ES.
 int EsVersion(const char* text)
@@ -135,11 +137,11 @@ bool Renderer::Submit(Item item, const Bounds& worldBounds)
     return items.back().inView;
 }
 
-bool Renderer::Draw(const MeshRef& mesh, const MaterialRef& material, const Matrix4x4& model)
+bool Renderer::Draw(const MeshRef& mesh, const MaterialRef& material, const Matrix4x4& model, const MeshRef& shadowMesh)
 {
     if (!mesh)
         return false;
-    return Submit({mesh, material, model, {}, {}}, TransformBounds(mesh->LocalBounds(), model));
+    return Submit({mesh, material, model, shadowMesh, {}, {}}, TransformBounds(mesh->LocalBounds(), model));
 }
 
 bool Renderer::DrawSkinned(
@@ -155,7 +157,7 @@ bool Renderer::DrawSkinned(
         local.Encapsulate(bone.MultiplyPoint3x4(mesh->LocalBounds().Min()));
         local.Encapsulate(bone.MultiplyPoint3x4(mesh->LocalBounds().Max()));
     }
-    return Submit({mesh, material, model, {palette.begin(), palette.end()}, {}}, TransformBounds(local, model));
+    return Submit({mesh, material, model, {}, {palette.begin(), palette.end()}, {}}, TransformBounds(local, model));
 }
 
 bool Renderer::DrawInstanced(const MeshRef& mesh, const MaterialRef& material, std::span<const Matrix4x4> instances)
@@ -168,7 +170,7 @@ bool Renderer::DrawInstanced(const MeshRef& mesh, const MaterialRef& material, s
         all.Encapsulate(one.Min());
         all.Encapsulate(one.Max());
     }
-    return Submit({mesh, material, Matrix4x4::Identity(), {}, {instances.begin(), instances.end()}}, all);
+    return Submit({mesh, material, Matrix4x4::Identity(), {}, {}, {instances.begin(), instances.end()}}, all);
 }
 
 void Renderer::DrawParticles(const ParticleSimulation& particles, const MaterialRef& material)
@@ -177,7 +179,7 @@ void Renderer::DrawParticles(const ParticleSimulation& particles, const Material
         return;
     auto mesh = Mesh::Create("particles");
     particles.BuildBillboards(camera.rotation, *mesh);
-    Submit({mesh, material, Matrix4x4::Identity(), {}, {}}, mesh->LocalBounds());
+    Submit({mesh, material, Matrix4x4::Identity(), {}, {}, {}}, mesh->LocalBounds());
 }
 
 void Renderer::EndFrame()
