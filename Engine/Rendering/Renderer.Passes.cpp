@@ -113,10 +113,10 @@ void Renderer::SetMaterial(ShaderProgram& program, const Material& material)
         glEnable(GL_CULL_FACE);
 }
 
-void Renderer::BindItem(ShaderProgram& program, const Item& item, Mesh& mesh)
+void Renderer::BindItem(ShaderProgram& program, const Item& item)
 {
     program.Set("uModel", item.model);
-    mesh.Bind();
+    item.mesh->Bind();
     if (!item.palette.empty()) {
         glActiveTexture(GL_TEXTURE0 + boneUnit);
         glBindTexture(GL_TEXTURE_2D, boneTexture);
@@ -138,8 +138,9 @@ void Renderer::BindItem(ShaderProgram& program, const Item& item, Mesh& mesh)
     }
 }
 
-void Renderer::Issue(const Item& item, int& draws, int& triangles, const Mesh& mesh)
+void Renderer::Issue(const Item& item, int& draws, int& triangles)
 {
+    const Mesh& mesh = *item.mesh;
     const auto count = static_cast<GLsizei>(mesh.Triangles().size());
     const GLenum mode = mesh.IsLines() ? GL_LINES : GL_TRIANGLES;
     const int copies = item.instances.empty() ? 1 : static_cast<int>(item.instances.size());
@@ -182,9 +183,8 @@ void Renderer::ShadowPass(const Matrix4x4& sun)
         program->Use();
         program->Set("uViewProjection", sun);
         program->Set("uBones", boneUnit);
-        Mesh& caster = item.shadowMesh ? *item.shadowMesh : *item.mesh;
-        BindItem(*program, item, caster);
-        Issue(item, stats.shadowDraws, stats.shadowTriangles, caster);
+        BindItem(*program, item);
+        Issue(item, stats.shadowDraws, stats.shadowTriangles);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -211,8 +211,8 @@ void Renderer::OpaquePass()
         PrepareProgram(*program);
         program->Set("uViewProjection", viewProjection);
         SetMaterial(*program, *item->material);
-        BindItem(*program, *item, *item->mesh);
-        Issue(*item, stats.draws, stats.triangles, *item->mesh);
+        BindItem(*program, *item);
+        Issue(*item, stats.draws, stats.triangles);
     }
 }
 
@@ -253,8 +253,8 @@ void Renderer::TranslucentPass()
         PrepareProgram(*program);
         program->Set("uViewProjection", viewProjection);
         SetMaterial(*program, *item->material);
-        BindItem(*program, *item, *item->mesh);
-        Issue(*item, stats.draws, stats.triangles, *item->mesh);
+        BindItem(*program, *item);
+        Issue(*item, stats.draws, stats.triangles);
     }
     glDepthMask(GL_TRUE);
 }

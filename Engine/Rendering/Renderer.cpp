@@ -149,11 +149,11 @@ bool Renderer::Submit(Item item, const Bounds& worldBounds)
     return items.back().inView;
 }
 
-bool Renderer::Draw(const MeshRef& mesh, const MaterialRef& material, const Matrix4x4& model, const MeshRef& shadowMesh)
+bool Renderer::Draw(const MeshRef& mesh, const MaterialRef& material, const Matrix4x4& model)
 {
     if (!mesh)
         return false;
-    return Submit({mesh, material, model, shadowMesh, {}, {}}, TransformBounds(mesh->LocalBounds(), model));
+    return Submit({mesh, material, model, {}, {}}, TransformBounds(mesh->LocalBounds(), model));
 }
 
 bool Renderer::DrawSkinned(
@@ -169,7 +169,7 @@ bool Renderer::DrawSkinned(
         local.Encapsulate(bone.MultiplyPoint3x4(mesh->LocalBounds().Min()));
         local.Encapsulate(bone.MultiplyPoint3x4(mesh->LocalBounds().Max()));
     }
-    return Submit({mesh, material, model, {}, {palette.begin(), palette.end()}, {}}, TransformBounds(local, model));
+    return Submit({mesh, material, model, {palette.begin(), palette.end()}, {}}, TransformBounds(local, model));
 }
 
 bool Renderer::DrawInstanced(const MeshRef& mesh, const MaterialRef& material, std::span<const Matrix4x4> instances)
@@ -182,7 +182,7 @@ bool Renderer::DrawInstanced(const MeshRef& mesh, const MaterialRef& material, s
         all.Encapsulate(one.Min());
         all.Encapsulate(one.Max());
     }
-    return Submit({mesh, material, Matrix4x4::Identity(), {}, {}, {instances.begin(), instances.end()}}, all);
+    return Submit({mesh, material, Matrix4x4::Identity(), {}, {instances.begin(), instances.end()}}, all);
 }
 
 void Renderer::DrawParticles(const ParticleSimulation& particles, const MaterialRef& material)
@@ -191,7 +191,7 @@ void Renderer::DrawParticles(const ParticleSimulation& particles, const Material
         return;
     auto mesh = Mesh::Create("particles");
     particles.BuildBillboards(camera.rotation, *mesh);
-    Submit({mesh, material, Matrix4x4::Identity(), {}, {}, {}}, mesh->LocalBounds());
+    Submit({mesh, material, Matrix4x4::Identity(), {}, {}}, mesh->LocalBounds());
 }
 
 void Renderer::EndFrame()

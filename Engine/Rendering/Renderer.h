@@ -51,9 +51,8 @@ public:
     /// Starts a frame seen by camera, with the environment as it is now; time in seconds drives clouds, water and the
     /// like. The camera's pixel size is set to the render size.
     void BeginFrame(CameraView camera, float time);
-    /// Draws a mesh placed by a matrix; false when culled. A shadow mesh, when given, casts the
-    /// sun's shadow in its place: a lighter model of the same shape.
-    bool Draw(const MeshRef& mesh, const MaterialRef& material, const Matrix4x4& model, const MeshRef& shadowMesh = {});
+    /// Draws a mesh placed by a matrix; false when culled.
+    bool Draw(const MeshRef& mesh, const MaterialRef& material, const Matrix4x4& model);
     /// Draws a skinned mesh posed by one skinning matrix per bone (see SkinningPalette).
     bool DrawSkinned(
         const MeshRef& mesh, const MaterialRef& material, const Matrix4x4& model, std::span<const Matrix4x4> palette);
@@ -88,7 +87,6 @@ private:
         MeshRef mesh;
         MaterialRef material;
         Matrix4x4 model;
-        MeshRef shadowMesh;               ///< Casts in the mesh's place; none casts the mesh itself.
         std::vector<Matrix4x4> palette;   ///< Skinning matrices; empty for static meshes.
         std::vector<Matrix4x4> instances; ///< Empty for a single draw.
         float distance = 0;               ///< From the camera, for sorting translucent items.
@@ -101,8 +99,8 @@ private:
     ShaderProgram* Program(const std::string& family, const Item& item);
     void PrepareProgram(ShaderProgram& program);
     void SetMaterial(ShaderProgram& program, const Material& material);
-    void BindItem(ShaderProgram& program, const Item& item, Mesh& mesh);
-    void Issue(const Item& item, int& draws, int& triangles, const Mesh& mesh);
+    void BindItem(ShaderProgram& program, const Item& item);
+    void Issue(const Item& item, int& draws, int& triangles);
     void ShadowPass(const Matrix4x4& sunMatrix);
     void OpaquePass();
     void SkyPass();

@@ -235,9 +235,8 @@ void Scenery::Submit(Renderer& renderer)
         const float dz = std::fmax(std::fmax(low.y - eye.z, eye.z - high.y), 0.0f);
         return dx * dx + dz * dz;
     };
-    // A cell's far models cast its shadow at any distance: the sun's soft shadow shows no more.
-    auto draw = [&](const MeshRef& mesh, const MaterialRef& material, const MeshRef& caster) {
-        if (mesh && renderer.Draw(mesh, material, Matrix4x4::Identity(), caster)) {
+    auto draw = [&](const MeshRef& mesh, const MaterialRef& material) {
+        if (mesh && renderer.Draw(mesh, material, Matrix4x4::Identity())) {
             ++drawCount;
             triangleCount += static_cast<int>(mesh->TriangleCount());
         }
@@ -247,7 +246,7 @@ void Scenery::Submit(Renderer& renderer)
         if (distance > block.viewDistance * block.viewDistance)
             continue;
         if (distance > farDistance * farDistance) {
-            draw(block.far, block.material, nullptr);
+            draw(block.far, block.material);
             continue;
         }
         for (std::size_t index : block.pieces) {
@@ -255,7 +254,7 @@ void Scenery::Submit(Renderer& renderer)
             const float near = away(piece.cellMin, piece.cellMax);
             if (near > piece.viewDistance * piece.viewDistance)
                 continue;
-            draw(near > farDistance * farDistance && piece.far ? piece.far : piece.mesh, piece.material, piece.far);
+            draw(near > farDistance * farDistance && piece.far ? piece.far : piece.mesh, piece.material);
         }
     }
 }

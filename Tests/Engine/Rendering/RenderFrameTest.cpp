@@ -86,7 +86,7 @@ TEST(RenderFrame, CulledObjectsAreNotDrawn)
     EXPECT_EQ(gl.renderer->Stats().draws, 2);
 }
 
-TEST(RenderFrame, ShadowsComeFromTheCasterMeshesWhoseShadowCanBeSeen)
+TEST(RenderFrame, OutOfViewCastersOnlyWhenTheirShadowCanBeSeen)
 {
     OPEN_GL_OR_SKIP(gl);
     DemoScene scene;
@@ -94,10 +94,7 @@ TEST(RenderFrame, ShadowsComeFromTheCasterMeshesWhoseShadowCanBeSeen)
     renderer.SetShadows(true);
     renderer.environment.sunDirection = Vector3::Down();
     CameraView camera; // at the origin, looking along z
-    const MeshRef lighter = MeshShapes::Box();
-    ASSERT_LT(lighter->TriangleCount(), scene.ball->TriangleCount());
     const int ball = static_cast<int>(scene.ball->TriangleCount());
-    const int box = static_cast<int>(lighter->TriangleCount());
     struct Case {
         const char* what;
         Vector3 at;
@@ -110,16 +107,11 @@ TEST(RenderFrame, ShadowsComeFromTheCasterMeshesWhoseShadowCanBeSeen)
         {"behind the camera, its shadow falling behind too", {0, 0, -10}, false, 0},
     };
     for (const Case& c : cases) {
-        for (const bool withLighter : {false, true}) {
-            renderer.BeginFrame(camera, 0);
-            const Matrix4x4 place = Matrix4x4::Translate(c.at);
-            EXPECT_EQ(renderer.Draw(scene.ball, scene.ballMaterial, place, withLighter ? lighter : nullptr), c.inView)
-                << c.what;
-            renderer.EndFrame();
-            const int expected = c.shadowTriangles == 0 ? 0 : withLighter ? box : ball;
-            EXPECT_EQ(renderer.Stats().shadowTriangles, expected) << c.what << (withLighter ? ", lighter caster" : "");
-            EXPECT_EQ(renderer.Stats().triangles, (c.inView ? ball : 0) + 1) << c.what;
-        }
+        renderer.BeginFrame(camera, 0);
+        EXPECT_EQ(renderer.Draw(scene.ball, scene.ballMaterial, Matrix4x4::Translate(c.at)), c.inView) << c.what;
+        renderer.EndFrame();
+        EXPECT_EQ(renderer.Stats().shadowTriangles, c.shadowTriangles) << c.what;
+        EXPECT_EQ(renderer.Stats().triangles, (c.inView ? ball : 0) + 1) << c.what;
     }
 }
 
