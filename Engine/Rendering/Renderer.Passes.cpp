@@ -197,11 +197,12 @@ void Renderer::OpaquePass()
     for (const Item& item : items)
         if (item.inView && item.material->RenderQueue() < Material::transparentQueue && !item.material->Transparent())
             opaque.push_back(&item);
-    // Queue first; within a queue, one shader after another, in the order given.
+    // Queue first; within a queue near to far, so that what stands in front hides the ground and
+    // the scenery behind it before their pixels are shaded.
     std::stable_sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) {
         if (a->material->RenderQueue() != b->material->RenderQueue())
             return a->material->RenderQueue() < b->material->RenderQueue();
-        return a->material->shading < b->material->shading;
+        return a->distance < b->distance;
     });
     for (const Item* item : opaque) {
         ShaderProgram* program = Program(Family(item->material->shading), *item);

@@ -16,7 +16,12 @@ namespace Engine {
 
 namespace {
 
-constexpr int shadowMapSize = 2048;
+// Over the shadow's reach of 70 units a texel is under a tenth of a unit, finer than the soft
+// edge the lit surfaces blur it to; a larger map costs the software renderers more than it shows.
+constexpr int shadowMapSize = 1024;
+// The farthest a shadow falls from what casts it: from the top of the tallest tree to the ground
+// under the sun's lowest angle.
+constexpr float shadowReach = 120;
 
 /// Major and minor version of an "OpenGL ES 3.2 Mesa ..." string, or 0 when it is not ES.
 int EsVersion(const char* text)
@@ -92,6 +97,7 @@ void Renderer::BeginFrame(CameraView camera_, float time_)
     viewProjection = camera.ViewProjection();
     frustum = Frustum(viewProjection);
     sunMatrix = SunMatrix();
+    sunFall = environment.sunDirection.SqrMagnitude() > 0 ? environment.sunDirection.Normalized() : Vector3::Down();
     sunFrustum = Frustum(sunMatrix);
     items.clear();
     stats = {};
@@ -124,8 +130,16 @@ bool Renderer::Submit(Item item, const Bounds& worldBounds)
     if (!item.mesh || !item.material || item.mesh->VertexCount() == 0)
         return false;
     item.inView = frustum.Intersects(worldBounds);
-    const bool casts = shadowsOn && item.material->castShadows && !item.material->Transparent()
+    bool casts = shadowsOn && item.material->castShadows && !item.material->Transparent()
         && sunFrustum.Intersects(worldBounds);
+    if (casts && !item.inView) {
+        // Out of view, it still matters when its shadow may fall into view.
+        Bounds swept = worldBounds;
+        const Vector3 fall = sunFall * shadowReach;
+        swept.Encapsulate(worldBounds.Min() + fall);
+        swept.Encapsulate(worldBounds.Max() + fall);
+        casts = frustum.Intersects(swept);
+    }
     if (!item.inView)
         ++stats.culled;
     if (!item.inView && !casts)

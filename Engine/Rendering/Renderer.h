@@ -123,6 +123,7 @@ private:
     Frustum frustum;
     Frustum sunFrustum;
     Matrix4x4 sunMatrix;
+    Vector3 sunFall; ///< The way sunlight travels, of unit length.
     float time = 0;
     std::vector<Item> items;
     DebugDraw debug;

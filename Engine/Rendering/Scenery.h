@@ -32,7 +32,7 @@ public:
     int PieceCount() const { return static_cast<int>(pieces.size()); }
 
     /// Ground distance from the eye to a cell beyond which far models are shown.
-    static constexpr float farDistance = 150;
+    static constexpr float farDistance = 130;
 
     Bounds WorldBounds() const override { return bounds; }
     bool HasContent() const override { return !pieces.empty(); }

@@ -90,8 +90,8 @@ uniform highp sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;
 uniform float uShadowStrength;   // 0 with no shadow map
 
-const vec2 shadowTaps[8] = vec2[8](vec2(-0.94, -0.40), vec2(0.95, -0.77), vec2(-0.09, -0.93), vec2(0.34, 0.29),
-    vec2(-0.92, 0.46), vec2(0.54, 0.92), vec2(-0.39, 0.85), vec2(0.79, 0.19));
+// Each tap compares four texels and blends them, so four taps make a soft edge.
+const vec2 shadowTaps[4] = vec2[4](vec2(-0.94, -0.40), vec2(0.95, -0.77), vec2(-0.39, 0.85), vec2(0.54, 0.92));
 
 float SunShadow(vec3 worldPosition, vec3 normal)
 {
@@ -104,9 +104,9 @@ float SunShadow(vec3 worldPosition, vec3 normal)
         return 1.0;
     float texel = 1.0 / float(textureSize(uShadowMap, 0).x);
     float lit = 0.0;
-    for (int i = 0; i < 8; ++i)
-        lit += texture(uShadowMap, vec3(p.xy + shadowTaps[i] * texel * 1.8, p.z - 0.0015));
-    lit /= 8.0;
+    for (int i = 0; i < 4; ++i)
+        lit += texture(uShadowMap, vec3(p.xy + shadowTaps[i] * texel * 1.2, p.z - 0.0015));
+    lit /= 4.0;
     // Shadows fade out toward the edge of the covered area instead of stopping at a line.
     float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
     return mix(1.0, lit, fade * uShadowStrength);

@@ -1,5 +1,8 @@
 #include "Engine/Rendering/WaterSurface.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/Rendering/MeshShapes.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Terrain.h"
@@ -29,21 +32,29 @@ Bounds WaterSurface::WorldBounds() const
     return bounds;
 }
 
-void WaterSurface::Build()
+MeshRef WaterSurface::BuildGrid(float spacing) const
 {
-    // About one vertex every three units: enough for the depth to follow the shore smoothly.
-    const int cellsX = std::clamp(static_cast<int>(size.x / 3), 1, 256);
-    const int cellsZ = std::clamp(static_cast<int>(size.y / 3), 1, 256);
-    mesh = MeshShapes::Grid(size, cellsX, cellsZ);
-    builtAt = Transform().Position();
+    const int cellsX = std::clamp(static_cast<int>(size.x / spacing), 1, 256);
+    const int cellsZ = std::clamp(static_cast<int>(size.y / spacing), 1, 256);
+    MeshRef grid = MeshShapes::Grid(size, cellsX, cellsZ);
     Ref<Terrain> ground = FindObjectOfType<Terrain>();
     std::vector<Color> depths;
-    for (const Vector3& p : mesh->Positions()) {
+    for (const Vector3& p : grid->Positions()) {
         const Vector3 world = builtAt + p;
         const float depth = ground ? world.y - ground->HeightAt(world) : 10.0f;
         depths.push_back(Color(1, 1, 1, depth));
     }
-    mesh->SetColors(std::move(depths));
+    grid->SetColors(std::move(depths));
+    return grid;
+}
+
+void WaterSurface::Build()
+{
+    builtAt = Transform().Position();
+    // About one vertex every three units: enough for the depth to follow the shore smoothly. From
+    // afar the ground in front hides the shore's line, and nine units do.
+    mesh = BuildGrid(3);
+    farMesh = BuildGrid(9);
     material = Material::Create(Material::Shading::Water);
 }
 
@@ -53,7 +64,11 @@ void WaterSurface::Submit(Renderer& renderer)
         Build();
     material->color = shallowColor;
     material->SetVector("deepColor", {deepColor.r, deepColor.g, deepColor.b, 1});
-    renderer.Draw(mesh, material, Matrix4x4::Translate(builtAt));
+    const Vector3 eye = renderer.Camera().position;
+    const float dx = std::fmax(std::fmax(builtAt.x - eye.x, eye.x - (builtAt.x + size.x)), 0.0f);
+    const float dz = std::fmax(std::fmax(builtAt.z - eye.z, eye.z - (builtAt.z + size.y)), 0.0f);
+    const bool far = dx * dx + dz * dz > farDistance * farDistance;
+    renderer.Draw(far ? farMesh : mesh, material, Matrix4x4::Translate(builtAt));
 }
 
 } // namespace Engine

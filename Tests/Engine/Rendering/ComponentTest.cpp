@@ -9,6 +9,7 @@
 #include "Engine/Rendering/SkinnedRenderer.h"
 #include "Engine/Rendering/StaticRenderer.h"
 #include "Engine/Rendering/Terrain.h"
+#include "Engine/Rendering/WaterSurface.h"
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/World.h"
@@ -225,4 +226,25 @@ TEST(RenderComponents, TerrainCornerIsAtItsPosition)
     // Heights changed through EditData move the bounds too.
     terrain->EditData().SetSampleHeight(0, 0, -3);
     EXPECT_EQ(terrain->WorldBounds().Min(), Vector3(100, -2, 50));
+}
+
+TEST(RenderComponents, WaterSeenFromAfarIsACoarserGrid)
+{
+    GlFixture gl;
+    if (!gl.Open())
+        GTEST_SKIP() << "No GL here: " << gl.failure;
+    RenderWorld scene(gl.renderer.get());
+    Ref<Object> pond = Object::Create("Pond");
+    pond->Transform().SetPosition({-30, 0, 10});
+    pond->AddComponent<WaterSurface>()->SetSize({60, 45});
+    // The sky takes one triangle; a grid two for each cell.
+    auto waterTriangles = [&](float z) {
+        scene.camera->Transform().SetPosition({0, 20, z});
+        scene.Frames(1);
+        return scene.system.Stats().triangles - 1;
+    };
+    EXPECT_EQ(waterTriangles(0), 20 * 15 * 2) << "a vertex every three units up close";
+    EXPECT_EQ(waterTriangles(-135), 20 * 15 * 2) << "still near: 145 units off";
+    EXPECT_EQ(waterTriangles(-400), 6 * 5 * 2) << "a vertex every nine units from afar";
+    EXPECT_EQ(waterTriangles(0), 20 * 15 * 2) << "and back again";
 }

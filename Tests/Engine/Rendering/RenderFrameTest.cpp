@@ -86,6 +86,35 @@ TEST(RenderFrame, CulledObjectsAreNotDrawn)
     EXPECT_EQ(gl.renderer->Stats().draws, 2);
 }
 
+TEST(RenderFrame, OutOfViewCastersOnlyWhenTheirShadowCanBeSeen)
+{
+    OPEN_GL_OR_SKIP(gl);
+    DemoScene scene;
+    Renderer& renderer = *gl.renderer;
+    renderer.SetShadows(true);
+    renderer.environment.sunDirection = Vector3::Down();
+    CameraView camera; // at the origin, looking along z
+    const int ball = static_cast<int>(scene.ball->TriangleCount());
+    struct Case {
+        const char* what;
+        Vector3 at;
+        bool inView;
+        int shadowTriangles;
+    };
+    const Case cases[] = {
+        {"in view", {0, 0, 20}, true, ball},
+        {"above the view, its shadow falling into it", {0, 60, 30}, false, ball},
+        {"behind the camera, its shadow falling behind too", {0, 0, -10}, false, 0},
+    };
+    for (const Case& c : cases) {
+        renderer.BeginFrame(camera, 0);
+        EXPECT_EQ(renderer.Draw(scene.ball, scene.ballMaterial, Matrix4x4::Translate(c.at)), c.inView) << c.what;
+        renderer.EndFrame();
+        EXPECT_EQ(renderer.Stats().shadowTriangles, c.shadowTriangles) << c.what;
+        EXPECT_EQ(renderer.Stats().triangles, (c.inView ? ball : 0) + 1) << c.what;
+    }
+}
+
 TEST(RenderFrame, MultisamplingSwitchesAtRunTime)
 {
     OPEN_GL_OR_SKIP(gl);
