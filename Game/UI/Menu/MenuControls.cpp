@@ -135,6 +135,8 @@ void MenuPriorityRingController::PutRingOn(const Engine::Ref<Engine::RectTransfo
     if (!parent || !ring)
         return;
     ring->Transform().SetParent(&parent->Transform(), false);
+    // Beneath the control and its caption, so that the dots pass behind the caption's letters.
+    ring->Transform().SetAsFirstSibling();
     const float indent = priorityRing->rectIndent;
     ring->SetOffsetMin(Engine::Vector2(-indent, -indent));
     ring->SetOffsetMax(Engine::Vector2(indent, indent));

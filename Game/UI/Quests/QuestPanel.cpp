@@ -171,8 +171,9 @@ void QuestPanel::SwitchPanel()
     SetCurPanelState(_curPanelState == PanelState::Pushed ? PanelState::Pulling : PanelState::Pushing);
     StopRoutine(slideRoutine);
     curDrivingTime = 0;
-    slideRoutine = StartRoutine(Slide());
+    // Listeners hear of the slide before its first step: after a long frame that step ends it.
     switchPanelStateEvent.Raise();
+    slideRoutine = StartRoutine(Slide());
 }
 
 void QuestPanel::SetX(float x)

@@ -219,7 +219,7 @@ void ResolutionSlider::RefreshLabel()
     const SettingsManager& settings = *SettingsManager::Instance();
     if (sliderParams)
         sliderParams->SetParameterValue(
-            resolutionParamName, Engine::Format("{0}X{1}", settings.curResolutionWidth, settings.curResolutionHeight));
+            resolutionParamName, Engine::Format("{0}×{1}", settings.curResolutionWidth, settings.curResolutionHeight));
     if (sliderloc)
         sliderloc->Refresh();
 }

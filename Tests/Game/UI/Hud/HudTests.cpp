@@ -397,6 +397,35 @@ TEST(HudQuestDrawer, OpensOnCompletionAndClosesAfterThePauseOrAWalk)
     EXPECT_EQ(drawer->CurPanelState(), QuestPanel::PanelState::Pushing);
 }
 
+// After a frame longer than the slide, the drawer opens and closes within one step; its toggle
+// still hides while the drawer is open and shows again once it closes.
+TEST(HudQuestDrawer, TheToggleFollowsASlideThatEndsInOneFrame)
+{
+    HudScene hud;
+    const Ref<QuestSpawner> spawner = Engine::Object::Create("QuestSpawner")->AddComponent<QuestSpawner>();
+    hud.Frames(1);
+    const Ref<QuestPanel> drawer = hud.Find<QuestPanel>();
+    const Ref<SwitchQuestPanelButton> toggle = hud.Find<SwitchQuestPanelButton>();
+    ASSERT_TRUE(drawer && toggle);
+    const Ref<CollectCoinQuest> quest = Engine::Object::Create("CollectCoins")->AddComponent<CollectCoinQuest>();
+    spawner->SetActiveQuest(quest);
+    Quest::startEvent.Raise(*quest);
+    hud.Frames(1);
+    ASSERT_TRUE(toggle->Object().ActiveSelf());
+    ASSERT_EQ(drawer->CurPanelState(), QuestPanel::PanelState::Pushed);
+
+    hud.clock.Advance(Engine::Time::MaxDelta());
+    hud.world->RunFrame();
+    toggle->SwitchPanel();
+    EXPECT_EQ(drawer->CurPanelState(), QuestPanel::PanelState::Pulled);
+    EXPECT_FALSE(toggle->Object().ActiveSelf());
+    hud.clock.Advance(Engine::Time::MaxDelta());
+    hud.world->RunFrame();
+    drawer->SwitchPanel();
+    EXPECT_EQ(drawer->CurPanelState(), QuestPanel::PanelState::Pushed);
+    EXPECT_TRUE(toggle->Object().ActiveSelf());
+}
+
 // A goal panel shows for its own quest class only, compared exactly; its progress reads in whole
 // steps; the toggle shows with a blinking mark on a start.
 TEST(HudQuestDrawer, GoalPanelsMatchTheQuestClassExactly)
