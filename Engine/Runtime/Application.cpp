@@ -294,8 +294,8 @@ void Application::PumpWindowEvents()
             default:
                 break;
             }
-            continue;
         }
+        // Window events go on to the input too: losing the focus lets go of what was held.
         SdlInput::Handle(event, window->Width(), window->Height());
     }
 }
