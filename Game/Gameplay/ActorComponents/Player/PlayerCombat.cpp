@@ -16,6 +16,7 @@
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyFieldOfView.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyModel.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/CatModel.h"
 #include "Game/Gameplay/ActorComponents/Player/Commands/CommandBase.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
@@ -363,8 +364,8 @@ void PlayerCombat::OnChangeLifeState(LifeState state)
 void PlayerCombat::OnKillEvent(Engine::Ref<ActorCombat> killer, Engine::Ref<ActorCombat> target)
 {
     UpdateCombatState();
-    // Kills by the family count as well once members fight (their combat is not built here yet).
-    if (killer.Get() != this)
+    // Only kills by the cat or its family may bring an advert.
+    if (!killer || (killer.Get() != this && !killer.As<FamilyMemberCombat>()))
         return;
     Engine::Ref<EnemyCombat> enemy = target.As<EnemyCombat>();
     if (!enemy)

@@ -311,7 +311,8 @@ void PlayerSound::UpdatePurr(const PlayerBrain& player, float dt)
         timer += dt;
         return;
     }
-    if (isPlayingPurrSound && purrAudioSource->IsPlaying()) {
+    // A purr whose clip already ended still winds down, so the next rest waits out a fresh delay.
+    if (isPlayingPurrSound) {
         timer = std::min(timer - dt, purr.changeVolumeDuration);
         purrAudioSource->SetVolume(Engine::Clamp(purrAudioSource->Volume() - rate * dt, 0.0f, maxVolume));
         if (timer <= 0)

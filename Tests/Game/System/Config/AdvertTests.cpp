@@ -1,6 +1,9 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Services/LocalAdvertService.h"
+#include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
+#include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
 #include "Game/Gameplay/Spawners/PlayerSpawner/PlayerSpawner.h"
 #include "Game/Kestrum/Utils/TimeUtils.h"
@@ -212,6 +215,35 @@ TEST_F(AdvertTest, RewardedOfferWaitsForFifteenMinutesOfWallClockAfterASuccess)
     Frames(2, 1);
     EXPECT_TRUE(rewarded->Elapsed());
     EXPECT_EQ(ready, 1);
+}
+
+TEST_F(AdvertTest, AKillByTheCatOrItsFamilyMayBringAnAdvertAndOtherKillsNever)
+{
+    StartAdverts(Engine::ServiceMode::Local, false);
+    Ads().skippableAdsFrequencyMin = 0;
+    Frames(1);
+    SpawnCat();
+    const Engine::Ref<PlayerCombat> cat = PlayerSpawner::PlayerInstance()->Object().AddComponent<PlayerCombat>();
+    cat->Initialize();
+    const Engine::Ref<ActorCombat> fox = Engine::Object::Create("Fox")->AddComponent<EnemyCombat>();
+    const Engine::Ref<ActorCombat> kitten = Engine::Object::Create("Kitten")->AddComponent<FamilyMemberCombat>();
+
+    struct Case {
+        const char* killer;
+        Engine::Ref<ActorCombat> combat;
+        bool advert;
+    };
+    for (const Case& kill : {Case {"an enemy", fox, false}, Case {"a family member", kitten, true},
+             Case {"the cat", Engine::Ref<ActorCombat>(cat), true}, Case {"nobody", {}, false}}) {
+        ASSERT_TRUE(launcher->IsTimeToLaunchAd(Placement::video)) << kill.killer;
+        ActorCombat::killEvent.Raise(kill.combat, fox);
+        EXPECT_EQ(Engine::Time::Scale() == 0, kill.advert) << "a kill by " << kill.killer;
+        if (Engine::Time::Scale() == 0) {
+            Frames(2);
+            Service().Skip();
+            Frames(2);
+        }
+    }
 }
 
 } // namespace
