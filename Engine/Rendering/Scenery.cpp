@@ -94,6 +94,19 @@ struct Gathered {
 
 } // namespace
 
+const MeshRef& Scenery::Merged::Get()
+{
+    if (!made) {
+        Gathered gathered;
+        for (const Placed& copy : copies)
+            gathered.Add(*copy.mesh, copy.place);
+        mesh = gathered.Build();
+        copies = {};
+        made = true;
+    }
+    return mesh;
+}
+
 void Scenery::Load()
 {
     pieces.clear();
@@ -167,20 +180,22 @@ void Scenery::Load()
             }
         }
         bool first = true;
-        auto grow = [&](const MeshRef& mesh) {
-            const Bounds& box = mesh->LocalBounds();
-            if (first)
-                bounds = box;
-            else {
-                bounds.Encapsulate(box.Min());
-                bounds.Encapsulate(box.Max());
-            }
-            first = false;
+        // The bounds are those of the merged meshes, without making them.
+        auto grow = [&](const std::vector<Placed>& copies) {
+            for (const Placed& copy : copies)
+                for (const Vector3& p : copy.mesh->Positions()) {
+                    const Vector3 at = copy.place.MultiplyPoint3x4(p);
+                    if (first)
+                        bounds = Bounds(at, Vector3::Zero());
+                    else
+                        bounds.Encapsulate(at);
+                    first = false;
+                }
         };
         // Two by two cells make a block; far off, a block's copies are drawn as one mesh.
         for (int bz = 0; bz < data.cellsZ; bz += 2)
             for (int bx = 0; bx < data.cellsX; bx += 2) {
-                std::vector<Gathered> blockFar(looks.size());
+                std::vector<Merged> blockFar(looks.size());
                 std::vector<std::vector<std::size_t>> blockPieces(looks.size());
                 Vector2 blockMax(bx * data.cellSize, bz * data.cellSize);
                 for (int cz = bz; cz < std::min(bz + 2, data.cellsZ); ++cz)
@@ -189,23 +204,28 @@ void Scenery::Load()
                         const Vector2 low(cx * data.cellSize, cz * data.cellSize);
                         const Vector2 high = low + Vector2(data.cellSize, data.cellSize);
                         blockMax = Vector2(std::fmax(blockMax.x, high.x), std::fmax(blockMax.y, high.y));
-                        std::vector<Gathered> near(looks.size()), far(looks.size());
+                        std::vector<Merged> near(looks.size()), far(looks.size());
+                        std::vector<bool> hasTriangles(looks.size(), false);
                         for (const SceneryData::Instance& copy : cell) {
                             const Matrix4x4 place = Matrix4x4::TRS(
                                 copy.position, Quaternion::Euler(0, copy.yaw, 0), Vector3::One() * copy.scale);
                             for (const Part& part : parts[copy.kind]) {
-                                near[part.look].Add(*part.mesh, place * part.node);
+                                near[part.look].copies.push_back({part.mesh, place * part.node});
+                                if (!part.mesh->Triangles().empty())
+                                    hasTriangles[part.look] = true;
                                 if (lookHasFar[part.look])
-                                    far[part.look].Add(*part.far, place * part.farNode);
-                                blockFar[part.look].Add(*part.far, place * part.farNode);
+                                    far[part.look].copies.push_back({part.far, place * part.farNode});
+                                blockFar[part.look].copies.push_back({part.far, place * part.farNode});
                             }
                         }
                         for (std::size_t look = 0; look < looks.size(); ++look) {
-                            Piece piece {near[look].Build(), lookHasFar[look] ? far[look].Build() : nullptr,
-                                looks[look], low, high, lookDistances[look]};
-                            if (!piece.mesh)
+                            if (!hasTriangles[look])
                                 continue;
-                            grow(piece.mesh);
+                            grow(near[look].copies);
+                            Piece piece {std::move(near[look]), std::move(far[look]), looks[look], low, high,
+                                lookDistances[look]};
+                            if (!lookHasFar[look])
+                                piece.far.made = true;
                             blockPieces[look].push_back(pieces.size());
                             pieces.push_back(std::move(piece));
                         }
@@ -214,7 +234,7 @@ void Scenery::Load()
                 for (std::size_t look = 0; look < looks.size(); ++look)
                     if (!blockPieces[look].empty())
                         blocks.push_back(
-                            {blockFar[look].Build(), looks[look], Vector2(bx * data.cellSize, bz * data.cellSize),
+                            {std::move(blockFar[look]), looks[look], Vector2(bx * data.cellSize, bz * data.cellSize),
                                 blockMax, lookDistances[look], std::move(blockPieces[look])});
             }
     } catch (const std::exception& failure) {
@@ -241,20 +261,21 @@ void Scenery::Submit(Renderer& renderer)
             triangleCount += static_cast<int>(mesh->TriangleCount());
         }
     };
-    for (const Block& block : blocks) {
+    for (Block& block : blocks) {
         const float distance = away(block.cellMin, block.cellMax);
         if (distance > block.viewDistance * block.viewDistance)
             continue;
         if (distance > farDistance * farDistance) {
-            draw(block.far, block.material);
+            draw(block.far.Get(), block.material);
             continue;
         }
         for (std::size_t index : block.pieces) {
-            const Piece& piece = pieces[index];
+            Piece& piece = pieces[index];
             const float near = away(piece.cellMin, piece.cellMax);
             if (near > piece.viewDistance * piece.viewDistance)
                 continue;
-            draw(near > farDistance * farDistance && piece.far ? piece.far : piece.mesh, piece.material);
+            const bool useFar = near > farDistance * farDistance && piece.far.Get();
+            draw(useFar ? piece.far.Get() : piece.mesh.Get(), piece.material);
         }
     }
 }
