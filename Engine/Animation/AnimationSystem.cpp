@@ -1,14 +1,14 @@
 #include "Engine/Animation/AnimationSystem.h"
 
-#include "Engine/Animation/Animator.h"
-#include "Engine/Animation/ParentConstraint.h"
 #include "Engine/Core/Log.h"
 
 namespace Engine {
 
 void AnimationSystem::AfterRoutines()
 {
-    for (const Ref<Animator>& animator : Animator::ActiveAnimators()) {
+    // Over copies: a state behaviour may activate or deactivate animators and constraints.
+    Animator::ListActiveAnimators(animators);
+    for (const Ref<Animator>& animator : animators) {
         if (!animator || !animator->IsActiveAndEnabled())
             continue;
         try {
@@ -17,7 +17,8 @@ void AnimationSystem::AfterRoutines()
             Log::CurrentException();
         }
     }
-    for (const Ref<ParentConstraint>& constraint : ParentConstraint::ActiveConstraints())
+    ParentConstraint::ListActiveConstraints(constraints);
+    for (const Ref<ParentConstraint>& constraint : constraints)
         if (constraint && constraint->IsActiveAndEnabled())
             constraint->Apply();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ParentConstraint.h"
 #include "Engine/Scene/Subsystem.h"
+
+#include <vector>
 
 namespace Engine {
 
@@ -11,6 +15,11 @@ namespace Engine {
 class AnimationSystem final : public Subsystem {
 public:
     void AfterRoutines() override;
+
+private:
+    /// This frame's animators and constraints, kept from frame to frame.
+    std::vector<Ref<Animator>> animators;
+    std::vector<Ref<ParentConstraint>> constraints;
 };
 
 } // namespace Engine

@@ -158,13 +158,11 @@ void Animator::OnDisable()
 
 void Animator::OnDestroy() { std::erase(active, this); }
 
-std::vector<Ref<Animator>> Animator::ActiveAnimators()
+void Animator::ListActiveAnimators(std::vector<Ref<Animator>>& into)
 {
-    std::vector<Ref<Animator>> result;
-    result.reserve(active.size());
+    into.clear();
     for (Animator* animator : active)
-        result.emplace_back(animator);
-    return result;
+        into.emplace_back(animator);
 }
 
 void Animator::Advance()
@@ -188,12 +186,13 @@ void Animator::Report(int layer, int state, void (StateBehaviour::*call)(Animato
         return;
     // A copy: a behaviour may reload the graph; and once one stops the machine (by deactivating
     // this object) the rest of an enter or update report no longer applies.
-    const std::vector<BehaviourSlot> slots = behaviours;
+    const auto slots = reportLists.Borrow();
+    for (const BehaviourSlot& slot : behaviours)
+        if (listens(slot))
+            slots->push_back(slot);
     const std::uint64_t generation = machine.Generation();
     const AnimatorStateInfo info = machine.StateInfo(layer, state);
-    for (const BehaviourSlot& slot : slots) {
-        if (slot.layer != layer || slot.state != state)
-            continue;
+    for (const BehaviourSlot& slot : *slots) {
         if (call != &StateBehaviour::OnStateExit && machine.Generation() != generation)
             return;
         try {

@@ -7,6 +7,7 @@
 
 #include "Engine/Animation/StateBehaviour.h"
 #include "Engine/Animation/StateMachine.h"
+#include "Engine/Core/ScratchLists.h"
 #include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
@@ -80,8 +81,8 @@ public:
     /// Advances the state machine by this frame's time and poses the bones. AnimationSystem calls
     /// it after routines for every active animator, in activation order.
     void Advance();
-    /// The animators active and enabled, in the order they became so.
-    static std::vector<Ref<Animator>> ActiveAnimators();
+    /// The animators active and enabled, in the order they became so, in place of into's contents.
+    static void ListActiveAnimators(std::vector<Ref<Animator>>& into);
 
 private:
     struct BehaviourSlot {
@@ -119,6 +120,8 @@ private:
     Pose poseScratch; ///< ApplyPose's working pose, kept so that posing allocates nothing.
     mutable bool loaded = false;
     mutable std::vector<BehaviourSlot> behaviours;
+    /// The slots a report calls; a behaviour's call may start another report.
+    ScratchLists<BehaviourSlot> reportLists;
     std::vector<Ref<Engine::Transform>> bones;
     bool bonesBound = false;
     std::size_t boundSubtreeSize = 0; ///< Objects below (and with) this one when the bones were bound.

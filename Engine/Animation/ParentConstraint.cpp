@@ -56,13 +56,11 @@ void ParentConstraint::OnEnable() { active.push_back(this); }
 void ParentConstraint::OnDisable() { std::erase(active, this); }
 void ParentConstraint::OnDestroy() { std::erase(active, this); }
 
-std::vector<Ref<ParentConstraint>> ParentConstraint::ActiveConstraints()
+void ParentConstraint::ListActiveConstraints(std::vector<Ref<ParentConstraint>>& into)
 {
-    std::vector<Ref<ParentConstraint>> result;
-    result.reserve(active.size());
+    into.clear();
     for (ParentConstraint* constraint : active)
-        result.emplace_back(constraint);
-    return result;
+        into.emplace_back(constraint);
 }
 
 } // namespace Engine

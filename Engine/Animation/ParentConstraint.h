@@ -34,8 +34,8 @@ public:
 
     /// Moves the object onto its sources now.
     void Apply();
-    /// The constraints active and enabled, in the order they became so.
-    static std::vector<Ref<ParentConstraint>> ActiveConstraints();
+    /// The constraints active and enabled, in the order they became so, in place of into's contents.
+    static void ListActiveConstraints(std::vector<Ref<ParentConstraint>>& into);
 
 private:
     void OnEnable() override;

@@ -74,8 +74,8 @@ void AudioSystem::Wake(SoundSource* source)
 void AudioSystem::RefreshAwake()
 {
     // Over a copy: a refresh may wake or destroy other sources.
-    std::vector<SoundSource*> current = awake;
-    for (SoundSource* source : current)
+    refreshing.assign(awake.begin(), awake.end());
+    for (SoundSource* source : refreshing)
         if (std::find(awake.begin(), awake.end(), source) != awake.end() && !source->Refresh())
             std::erase(awake, source);
 }

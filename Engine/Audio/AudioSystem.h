@@ -61,8 +61,9 @@ private:
 
     AudioMixer mixer;
     AudioDevice device;
-    std::vector<SoundSource*> sources; ///< In the order they were made.
-    std::vector<SoundSource*> awake;   ///< Those with voices, in the order they woke.
+    std::vector<SoundSource*> sources;    ///< In the order they were made.
+    std::vector<SoundSource*> awake;      ///< Those with voices, in the order they woke.
+    std::vector<SoundSource*> refreshing; ///< The copy a refresh walks, kept from frame to frame.
     Vector3 listenerPosition;
     Vector3 listenerRight {1, 0, 0};
     bool listenerActive = false;

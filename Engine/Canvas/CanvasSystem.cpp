@@ -124,14 +124,21 @@ int CanvasSystem::LastDraws() const
 std::vector<Canvas*> CanvasSystem::Ordered() const
 {
     std::vector<Canvas*> ordered;
+    ListOrdered(ordered);
+    return ordered;
+}
+
+void CanvasSystem::ListOrdered(std::vector<Canvas*>& ordered) const
+{
+    ordered.clear();
     for (Canvas* canvas : canvases) {
         if (canvas->IsActiveAndEnabled())
             ordered.push_back(canvas);
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
+    // Serials are unique, so the order is total and a plain sort (which needs no buffer) keeps it.
+    std::sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->Serial() < b->Serial();
     });
-    return ordered;
 }
 
 const TextLayout* CanvasSystem::Layout()
@@ -152,7 +159,8 @@ void CanvasSystem::Present()
 {
     drawLists.clear();
     drawnCanvases.clear();
-    for (Canvas* canvas : Ordered()) {
+    ListOrdered(presentOrder);
+    for (Canvas* canvas : presentOrder) {
         RebuildLayouts(canvas->Object());
         if (drawing) {
             Draw(*canvas);

@@ -92,6 +92,7 @@ private:
 
     /// Canvases in drawing order: sorting order, then creation.
     std::vector<Canvas*> Ordered() const;
+    void ListOrdered(std::vector<Canvas*>& into) const;
     void Draw(Canvas& canvas);
     /// What Draw does besides drawing: scroll views glide and buttons show their state.
     void Advance(const Object& object, float delta);
@@ -100,6 +101,7 @@ private:
     std::vector<Canvas*> canvases;
     std::vector<const CanvasDrawList*> drawLists;
     std::vector<const Canvas*> drawnCanvases;
+    std::vector<Canvas*> presentOrder; ///< The canvases a frame lays out, kept from frame to frame.
     PointerDispatcher dispatcher;
     GlyphAtlas atlas;
     std::shared_ptr<TextShaper> shaper;

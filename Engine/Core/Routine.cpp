@@ -49,6 +49,54 @@ std::size_t runningCount = 0;
 
 void Routine::promise_type::unhandled_exception() { Log::CurrentException(); }
 
+namespace {
+
+// Routine frames by size, in steps of FrameGrain bytes up to PooledFrameLimit; a freed frame
+// holds the link to the next free one of its size. Routines live on the main thread only. Under
+// the address sanitizer every frame is its own allocation, so that it still sees their misuse.
+constexpr std::size_t FrameGrain = 64;
+constexpr std::size_t PooledFrameLimit = 8192;
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+FreeFrame* freeFrames[PooledFrameLimit / FrameGrain] = {};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool poolFrames = false;
+#else
+constexpr bool poolFrames = true;
+#endif
+
+} // namespace
+
+void* Routine::promise_type::operator new(std::size_t size)
+{
+    if (!poolFrames || size == 0 || size > PooledFrameLimit)
+        return ::operator new(size);
+    const std::size_t bucket = (size - 1) / FrameGrain;
+    if (FreeFrame* frame = freeFrames[bucket]) {
+        freeFrames[bucket] = frame->next;
+        return frame;
+    }
+    return ::operator new((bucket + 1) * FrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept
+{
+    if (!frame)
+        return;
+    if (!poolFrames || size == 0 || size > PooledFrameLimit) {
+        ::operator delete(frame);
+        return;
+    }
+    const std::size_t bucket = (size - 1) / FrameGrain;
+    auto* freed = static_cast<FreeFrame*>(frame);
+    freed->next = freeFrames[bucket];
+    freeFrames[bucket] = freed;
+}
+
 bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunning(*this); }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle)

@@ -98,6 +98,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() { }
         void unhandled_exception();
+        /// Frames come from, and go back to, lists of freed frames by size, so that starting a
+        /// routine the game has started before allocates nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -85,13 +85,15 @@ std::uint32_t CharacterController::Move(Vector3 displacement)
     Transform().SetPosition(mover->Position());
     MarkSynced();
     // Handlers may move the controller again, which starts a new list.
-    const std::vector<ControllerHit> hits = mover->Hits();
-    const std::vector<Component*> receivers = Object().Components();
+    const auto hits = hitLists.Borrow();
+    hits->assign(mover->Hits().begin(), mover->Hits().end());
+    const auto receivers = receiverLists.Borrow();
+    Object().ListComponents(*receivers);
     const Ref<CharacterController> self(this);
-    for (const ControllerHit& hit : hits) {
+    for (const ControllerHit& hit : *hits) {
         const ControllerColliderHit info {self, Ref<Collider>(Collider::FromBody(hit.body)), hit.point, hit.normal,
             hit.moveDirection, hit.moveLength};
-        for (Component* component : receivers) {
+        for (Component* component : *receivers) {
             auto* handler = dynamic_cast<IControllerHitHandler*>(component);
             if (!handler || component->IsDestroying())
                 continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/ScratchLists.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsTypes.h"
 
@@ -63,6 +64,9 @@ private:
     Bounds worldBounds {Vector3::Zero(), {2e5f, 2e5f, 2e5f}};
     std::unique_ptr<CapsuleMover> mover;
     std::uint32_t lastFlags = 0;
+    /// A move's contacts and the components told of them, kept from move to move.
+    ScratchLists<ControllerHit> hitLists;
+    ScratchLists<Component*> receiverLists;
 };
 
 } // namespace Engine

@@ -60,9 +60,19 @@ std::vector<RaycastHit> Physics::SphereCastAll(
     Vector3 origin, float radius, Vector3 direction, float maxDistance, std::uint32_t mask, QueryTriggers triggers)
 {
     std::vector<RaycastHit> hits;
-    for (const BodyHit& hit : SyncedWorld().SphereCastAll(origin, radius, direction, maxDistance, mask, triggers))
-        hits.push_back(ToSceneHit(hit));
+    SphereCastAll(hits, origin, radius, direction, maxDistance, mask, triggers);
     return hits;
+}
+
+void Physics::SphereCastAll(std::vector<RaycastHit>& hits, Vector3 origin, float radius, Vector3 direction,
+    float maxDistance, std::uint32_t mask, QueryTriggers triggers)
+{
+    // The bodies' hits, kept between calls; queries run on the main thread only.
+    static std::vector<BodyHit> found;
+    SyncedWorld().SphereCastAll(found, origin, radius, direction, maxDistance, mask, triggers);
+    hits.clear();
+    for (const BodyHit& hit : found)
+        hits.push_back(ToSceneHit(hit));
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(

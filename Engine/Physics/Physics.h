@@ -39,6 +39,9 @@ public:
     /// Every collider the sphere meets, nearest first; those it starts in have distance 0.
     static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
         float maxDistance = Infinity, std::uint32_t mask = AllLayers, QueryTriggers triggers = QueryTriggers::Collide);
+    /// The same in place of hits' contents; once the lists have grown, it allocates nothing.
+    static void SphereCastAll(std::vector<RaycastHit>& hits, Vector3 origin, float radius, Vector3 direction,
+        float maxDistance = Infinity, std::uint32_t mask = AllLayers, QueryTriggers triggers = QueryTriggers::Collide);
     static std::vector<Ref<Collider>> OverlapSphere(
         Vector3 center, float radius, std::uint32_t mask = AllLayers, QueryTriggers triggers = QueryTriggers::Collide);
     /// Colliders touching the oriented box, triggers included unless told otherwise.

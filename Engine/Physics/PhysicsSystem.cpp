@@ -20,19 +20,16 @@ namespace {
 
 /// The components a contact of this collider is told to: its object's, then those of its rigid body's
 /// object, or of a character controller's root, when that is another object.
-std::vector<Component*> Receivers(const Collider& collider)
+void ListReceivers(const Collider& collider, std::vector<Component*>& receivers)
 {
-    std::vector<Component*> receivers = collider.Object().Components();
+    collider.Object().ListComponents(receivers);
     const Object* more = nullptr;
     if (dynamic_cast<const CharacterController*>(&collider))
         more = &collider.Transform().Root().Object();
     else if (const Ref<Rigidbody> rigidbody = collider.GetComponentInParent<Rigidbody>(true))
         more = &rigidbody->Object();
-    if (more && more != &collider.Object()) {
-        const std::vector<Component*> extra = more->Components();
-        receivers.insert(receivers.end(), extra.begin(), extra.end());
-    }
-    return receivers;
+    if (more && more != &collider.Object())
+        more->ListComponents(receivers);
 }
 
 /// Calls one handler; an exception leaving it is logged and ends only that call.
@@ -129,7 +126,9 @@ void PhysicsSystem::OnTrigger(const TriggerEvent& event)
     if (!self || !other)
         return;
     const Ref<Collider> otherRef(other);
-    Tell<ITriggerHandler>(Receivers(*self), [&](ITriggerHandler& handler) {
+    const auto receivers = receiverLists.Borrow();
+    ListReceivers(*self, *receivers);
+    Tell<ITriggerHandler>(*receivers, [&](ITriggerHandler& handler) {
         Collider* met = otherRef.Get();
         if (!met)
             return;
@@ -154,7 +153,9 @@ void PhysicsSystem::OnCollision(const CollisionEvent& event)
     if (!self || !other)
         return;
     const Collision collision {other, other->AttachedRigidbody(), event.contacts, event.relativeVelocity};
-    Tell<ICollisionHandler>(Receivers(*self), [&](ICollisionHandler& handler) {
+    const auto receivers = receiverLists.Borrow();
+    ListReceivers(*self, *receivers);
+    Tell<ICollisionHandler>(*receivers, [&](ICollisionHandler& handler) {
         switch (event.phase) {
         case ContactPhase::Enter:
             handler.OnCollisionEnter(collision);

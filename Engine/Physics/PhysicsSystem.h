@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/ScratchLists.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/Subsystem.h"
 
@@ -8,6 +9,7 @@
 namespace Engine {
 
 class Collider;
+class Component;
 class World;
 
 /// The scene's physics: one PhysicsWorld, the colliders that have bodies in it, and the frame loop's
@@ -47,6 +49,8 @@ private:
     PhysicsWorld bodies;
     std::vector<Collider*> colliders; ///< In the order their bodies were made; null where one went.
     bool holes = false;
+    /// The components told of a contact; handlers may raise contacts of their own.
+    ScratchLists<Component*> receiverLists;
 };
 
 } // namespace Engine

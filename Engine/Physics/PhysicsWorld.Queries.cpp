@@ -85,11 +85,13 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
 /// Keeps the nearest hit of every body met by a sweep.
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     QueryFilter filter;
-    std::vector<std::pair<PhysicsBody*, BodyHit>> hits;
+    std::vector<std::pair<PhysicsBody*, BodyHit>>& hits; ///< Emptied first.
 
-    explicit SweepCallback(QueryFilter filter_)
+    SweepCallback(QueryFilter filter_, std::vector<std::pair<PhysicsBody*, BodyHit>>& hits_)
         : filter(filter_)
+        , hits(hits_)
     {
+        hits.clear();
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
@@ -178,20 +180,30 @@ std::vector<BodyHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, V
     std::uint32_t mask, QueryTriggers triggers) const
 {
     std::vector<BodyHit> hits;
+    SphereCastAll(hits, origin, radius, direction, maxDistance, mask, triggers);
+    return hits;
+}
+
+void PhysicsWorld::SphereCastAll(std::vector<BodyHit>& hits, Vector3 origin, float radius, Vector3 direction,
+    float maxDistance, std::uint32_t mask, QueryTriggers triggers) const
+{
+    hits.clear();
     const Vector3 unit = direction.Normalized();
     if (unit == Vector3::Zero() || !(maxDistance >= 0) || !(radius > 0) || !origin.IsFinite())
-        return hits;
+        return;
     const float length
         = std::max(0.0f, ClipToWorld(impl->world, origin, unit, std::min(maxDistance, LongestQuery), radius));
     // Bodies the sphere already overlaps are hit at once; the sweep cannot see those reliably.
-    const std::vector<PhysicsBody*> start = OverlapSphere(origin, radius, mask, triggers);
+    std::vector<PhysicsBody*>& start = impl->queryBodies;
+    start.clear();
+    OverlapSphere(start, origin, radius, mask, triggers);
     for (PhysicsBody* body : start)
         hits.push_back({origin, -unit, 0, body});
     if (length > 0) {
         btSphereShape sphere(radius);
         const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
         const btTransform to(btQuaternion::getIdentity(), ToBt(origin + unit * length));
-        SweepCallback callback({mask, triggers});
+        SweepCallback callback({mask, triggers}, impl->sweepHits);
         impl->world.convexSweepTest(&sphere, from, to, callback);
         for (auto& [body, hit] : callback.hits) {
             if (std::find(start.begin(), start.end(), body) != start.end())
@@ -201,15 +213,21 @@ std::vector<BodyHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, V
         }
     }
     SortHits(hits);
-    return hits;
 }
 
 std::vector<PhysicsBody*> PhysicsWorld::OverlapSphere(
     Vector3 center, float radius, std::uint32_t mask, QueryTriggers triggers) const
 {
     std::vector<PhysicsBody*> bodies;
+    OverlapSphere(bodies, center, radius, mask, triggers);
+    return bodies;
+}
+
+void PhysicsWorld::OverlapSphere(
+    std::vector<PhysicsBody*>& bodies, Vector3 center, float radius, std::uint32_t mask, QueryTriggers triggers) const
+{
     if (!(radius >= 0) || !center.IsFinite())
-        return bodies;
+        return;
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -218,7 +236,6 @@ std::vector<PhysicsBody*> PhysicsWorld::OverlapSphere(
     callback.list = &bodies;
     impl->world.contactTest(&probe, callback);
     SortBodies(bodies);
-    return bodies;
 }
 
 namespace {

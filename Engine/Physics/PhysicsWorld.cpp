@@ -10,6 +10,7 @@ namespace Engine {
 using Detail::BodyOf;
 using Detail::FromBt;
 using Detail::PairKey;
+using Detail::PairMap;
 using Detail::ToBt;
 
 namespace {
@@ -26,12 +27,29 @@ PairKey KeyOf(const PhysicsBody& a, const PhysicsBody& b)
     return a.Id() < b.Id() ? PairKey {a.Id(), b.Id()} : PairKey {b.Id(), a.Id()};
 }
 
-struct Outgoing {
-    ContactPhase phase;
-    bool trigger;
-    PairKey key;
-    std::vector<ContactPoint> contacts;
-};
+using Outgoing = Detail::OutgoingContact;
+using SpareRecords = std::vector<PairMap::node_type>;
+
+/// The record of a pair, made from a spare one when the pair is new.
+Detail::PairRecord& Touch(PairMap& pairs, SpareRecords& spare, const PairKey& key)
+{
+    if (const auto found = pairs.find(key); found != pairs.end())
+        return found->second;
+    if (spare.empty())
+        return pairs[key];
+    PairMap::node_type node = std::move(spare.back());
+    spare.pop_back();
+    node.key() = key;
+    node.mapped().contacts.clear();
+    return pairs.insert(std::move(node)).position->second;
+}
+
+/// Empties pairs into the spare records, which keep their memory.
+void Recycle(PairMap& pairs, SpareRecords& spare)
+{
+    while (!pairs.empty())
+        spare.push_back(pairs.extract(pairs.begin()));
+}
 
 void AppendEnded(std::vector<Outgoing>& out, std::vector<PairKey>& ended, bool trigger)
 {
@@ -42,8 +60,7 @@ void AppendEnded(std::vector<Outgoing>& out, std::vector<PairKey>& ended, bool t
     ended.clear();
 }
 
-void AppendChanges(std::vector<Outgoing>& out, const std::map<PairKey, Detail::PairRecord>& before,
-    const std::map<PairKey, Detail::PairRecord>& now, bool trigger)
+void AppendChanges(std::vector<Outgoing>& out, const PairMap& before, const PairMap& now, bool trigger)
 {
     for (const auto& [key, record] : before) {
         if (!now.contains(key))
@@ -118,11 +135,13 @@ void PhysicsWorld::Unregister(PhysicsBody& body) { impl->bodies.erase(body.Id())
 
 void PhysicsWorld::EndPairsOf(PhysicsBody& body)
 {
-    const auto end = [id = body.Id()](std::map<PairKey, Detail::PairRecord>& pairs, std::vector<PairKey>& ended) {
+    const auto end = [id = body.Id(), &spare = impl->spareRecords](PairMap& pairs, std::vector<PairKey>& ended) {
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (it->first.first == id || it->first.second == id) {
                 ended.push_back(it->first);
-                it = pairs.erase(it);
+                const auto next = std::next(it);
+                spare.push_back(pairs.extract(it));
+                it = next;
             } else {
                 ++it;
             }
@@ -151,8 +170,9 @@ void PhysicsWorld::Simulate()
 
 void PhysicsWorld::DeliverEvents()
 {
-    std::map<PairKey, Detail::PairRecord> triggersNow;
-    std::map<PairKey, Detail::PairRecord> collisionsNow;
+    PairMap& triggersNow = impl->triggersNow;
+    PairMap& collisionsNow = impl->collisionsNow;
+    SpareRecords& spare = impl->spareRecords;
     btCollisionDispatcher& dispatcher = impl->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -169,22 +189,26 @@ void PhysicsWorld::DeliverEvents()
             if (point.getDistance() > (trigger ? 0.0f : CollisionSlop))
                 continue;
             if (trigger) {
-                triggersNow[key];
+                Touch(triggersNow, spare, key);
                 break;
             }
             const Vector3 where = (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
-            collisionsNow[key].contacts.push_back(
-                {where, FromBt(point.m_normalWorldOnB) * toLower, point.getDistance()});
+            Touch(collisionsNow, spare, key)
+                .contacts.push_back({where, FromBt(point.m_normalWorldOnB) * toLower, point.getDistance()});
         }
     }
 
-    std::vector<Outgoing> out;
+    // Taken out while handlers run, so that a report they might start has a list of its own.
+    std::vector<Outgoing> out = std::move(impl->outgoing);
+    out.clear();
     AppendEnded(out, impl->endedTriggers, true);
     AppendEnded(out, impl->endedCollisions, false);
     AppendChanges(out, impl->triggerPairs, triggersNow, true);
     AppendChanges(out, impl->collisionPairs, collisionsNow, false);
-    impl->triggerPairs = std::move(triggersNow);
-    impl->collisionPairs = std::move(collisionsNow);
+    std::swap(impl->triggerPairs, triggersNow);
+    std::swap(impl->collisionPairs, collisionsNow);
+    Recycle(triggersNow, spare);
+    Recycle(collisionsNow, spare);
 
     // Handlers may destroy bodies, so each side is looked up again just before it is told.
     for (Outgoing& event : out) {
@@ -208,6 +232,8 @@ void PhysicsWorld::DeliverEvents()
             onCollision(collision);
         }
     }
+    out.clear();
+    impl->outgoing = std::move(out);
 }
 
 } // namespace Engine

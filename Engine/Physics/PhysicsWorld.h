@@ -63,9 +63,15 @@ public:
     /// distance 0 and a normal against the direction.
     std::vector<BodyHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
         std::uint32_t mask = PhysicsLayers::AllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
+    /// The same in place of hits' contents; once the lists have grown, it allocates nothing.
+    void SphereCastAll(std::vector<BodyHit>& hits, Vector3 origin, float radius, Vector3 direction, float maxDistance,
+        std::uint32_t mask = PhysicsLayers::AllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
     /// Bodies that touch or overlap the sphere, by id.
     std::vector<PhysicsBody*> OverlapSphere(Vector3 center, float radius, std::uint32_t mask = PhysicsLayers::AllLayers,
         QueryTriggers triggers = QueryTriggers::Collide) const;
+    /// The same, added to bodies (which must hold none of them yet) and sorted with them.
+    void OverlapSphere(std::vector<PhysicsBody*>& bodies, Vector3 center, float radius,
+        std::uint32_t mask = PhysicsLayers::AllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
     /// Bodies that touch or overlap the oriented box, by id.
     std::vector<PhysicsBody*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
         std::uint32_t mask = PhysicsLayers::AllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;

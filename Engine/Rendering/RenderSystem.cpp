@@ -59,9 +59,10 @@ void RenderSystem::UpdateVisibility()
 {
     const Camera* camera = Camera::Main();
     const Frustum frustum = camera ? camera->View().ViewFrustum() : Frustum();
-    // A copy: nothing here enables or disables, but the list must not move under the walk.
-    const std::vector<Renderable*> renderables = Renderable::Enabled();
-    for (Renderable* renderable : renderables)
+    // A copy, kept from frame to frame: nothing here enables or disables, but the list must not
+    // move under the walk.
+    walkList.assign(Renderable::Enabled().begin(), Renderable::Enabled().end());
+    for (Renderable* renderable : walkList)
         renderable->visible = camera && renderable->HasContent() && frustum.Intersects(renderable->WorldBounds());
 }
 
@@ -83,8 +84,8 @@ void RenderSystem::Draw()
         renderer->SetShadows(false);
     }
     renderer->BeginFrame(camera->View(), Time::GameTime());
-    const std::vector<Renderable*> renderables = Renderable::Enabled();
-    for (Renderable* renderable : renderables)
+    walkList.assign(Renderable::Enabled().begin(), Renderable::Enabled().end());
+    for (Renderable* renderable : walkList)
         if (renderable->HasContent())
             renderable->Submit(*renderer);
     renderer->EndFrame();

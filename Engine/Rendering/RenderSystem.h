@@ -5,8 +5,11 @@
 #include "Engine/Rendering/RenderStats.h"
 #include "Engine/Scene/Subsystem.h"
 
+#include <vector>
+
 namespace Engine {
 
+class Renderable;
 class Renderer;
 
 /// Rendering's place in the frame, at the present stage: it works out which renderers the main
@@ -43,7 +46,8 @@ private:
     DebugDraw headlessDebug;
     RenderStats stats;
     bool drawing = true;
-    unsigned appliedSettings = 0; ///< The RenderSettings revision last handed to the renderer.
+    unsigned appliedSettings = 0;      ///< The RenderSettings revision last handed to the renderer.
+    std::vector<Renderable*> walkList; ///< The enabled renderers, copied for a walk over them.
 };
 
 } // namespace Engine

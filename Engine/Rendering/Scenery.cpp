@@ -1,11 +1,8 @@
 #include "Engine/Rendering/Scenery.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
 #include <filesystem>
-#include <thread>
 #include <tuple>
 
 #include "Engine/Core/Log.h"
@@ -97,6 +94,19 @@ struct Gathered {
 
 } // namespace
 
+const MeshRef& Scenery::Merged::Get()
+{
+    if (!made) {
+        Gathered gathered;
+        for (const Placed& copy : copies)
+            gathered.Add(*copy.mesh, copy.place);
+        mesh = gathered.Build();
+        copies = {};
+        made = true;
+    }
+    return mesh;
+}
+
 void Scenery::Load()
 {
     pieces.clear();
@@ -169,95 +179,64 @@ void Scenery::Load()
                 parts[k].push_back(part);
             }
         }
-        // Two by two cells make a block; far off, a block's copies are drawn as one mesh. Blocks
-        // are independent: they are merged on several threads, each into its own slot, and taken
-        // in order, so the pieces come out the same whatever the number of threads.
-        struct Merged {
-            std::vector<Piece> pieces;
-            std::vector<Block> blocks; ///< Their pieces index into this block's pieces.
-            int instances = 0;
-            std::exception_ptr failure;
-        };
-        const int blocksX = (data.cellsX + 1) / 2, blocksZ = (data.cellsZ + 1) / 2;
-        std::vector<Merged> merged(static_cast<std::size_t>(blocksX) * blocksZ);
-        auto mergeBlock = [&](int bx, int bz, Merged& out) {
-            std::vector<Gathered> blockFar(looks.size());
-            std::vector<std::vector<std::size_t>> blockPieces(looks.size());
-            Vector2 blockMax(bx * data.cellSize, bz * data.cellSize);
-            for (int cz = bz; cz < std::min(bz + 2, data.cellsZ); ++cz)
-                for (int cx = bx; cx < std::min(bx + 2, data.cellsX); ++cx) {
-                    const auto& cell = data.cells[static_cast<std::size_t>(cz) * data.cellsX + cx];
-                    const Vector2 low(cx * data.cellSize, cz * data.cellSize);
-                    const Vector2 high = low + Vector2(data.cellSize, data.cellSize);
-                    blockMax = Vector2(std::fmax(blockMax.x, high.x), std::fmax(blockMax.y, high.y));
-                    std::vector<Gathered> near(looks.size()), far(looks.size());
-                    for (const SceneryData::Instance& copy : cell) {
-                        const Matrix4x4 place = Matrix4x4::TRS(
-                            copy.position, Quaternion::Euler(0, copy.yaw, 0), Vector3::One() * copy.scale);
-                        for (const Part& part : parts[copy.kind]) {
-                            near[part.look].Add(*part.mesh, place * part.node);
-                            if (lookHasFar[part.look])
-                                far[part.look].Add(*part.far, place * part.farNode);
-                            blockFar[part.look].Add(*part.far, place * part.farNode);
-                        }
-                    }
-                    for (std::size_t look = 0; look < looks.size(); ++look) {
-                        Piece piece {near[look].Build(), lookHasFar[look] ? far[look].Build() : nullptr, looks[look],
-                            low, high, lookDistances[look]};
-                        if (!piece.mesh)
-                            continue;
-                        blockPieces[look].push_back(out.pieces.size());
-                        out.pieces.push_back(std::move(piece));
-                    }
-                    out.instances += static_cast<int>(cell.size());
-                }
-            for (std::size_t look = 0; look < looks.size(); ++look)
-                if (!blockPieces[look].empty())
-                    out.blocks.push_back(
-                        {blockFar[look].Build(), looks[look], Vector2(bx * data.cellSize, bz * data.cellSize), blockMax,
-                            lookDistances[look], std::move(blockPieces[look])});
-        };
-        std::atomic<std::size_t> next {0};
-        auto work = [&] {
-            for (std::size_t i = next++; i < merged.size(); i = next++) {
-                try {
-                    mergeBlock(static_cast<int>(i % blocksX) * 2, static_cast<int>(i / blocksX) * 2, merged[i]);
-                } catch (...) {
-                    merged[i].failure = std::current_exception();
-                }
-            }
-        };
-        const int threadCount = std::clamp(
-            static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(8, static_cast<int>(merged.size())));
-        std::vector<std::thread> threads;
-        for (int i = 1; i < threadCount; ++i)
-            threads.emplace_back(work);
-        work();
-        for (std::thread& thread : threads)
-            thread.join();
         bool first = true;
-        for (Merged& block : merged) {
-            if (block.failure)
-                std::rethrow_exception(block.failure);
-            const std::size_t start = pieces.size();
-            for (Piece& piece : block.pieces) {
-                const Bounds& box = piece.mesh->LocalBounds();
-                if (first)
-                    bounds = box;
-                else {
-                    bounds.Encapsulate(box.Min());
-                    bounds.Encapsulate(box.Max());
+        // The bounds are those of the merged meshes, without making them.
+        auto grow = [&](const std::vector<Placed>& copies) {
+            for (const Placed& copy : copies)
+                for (const Vector3& p : copy.mesh->Positions()) {
+                    const Vector3 at = copy.place.MultiplyPoint3x4(p);
+                    if (first)
+                        bounds = Bounds(at, Vector3::Zero());
+                    else
+                        bounds.Encapsulate(at);
+                    first = false;
                 }
-                first = false;
-                pieces.push_back(std::move(piece));
+        };
+        // Two by two cells make a block; far off, a block's copies are drawn as one mesh.
+        for (int bz = 0; bz < data.cellsZ; bz += 2)
+            for (int bx = 0; bx < data.cellsX; bx += 2) {
+                std::vector<Merged> blockFar(looks.size());
+                std::vector<std::vector<std::size_t>> blockPieces(looks.size());
+                Vector2 blockMax(bx * data.cellSize, bz * data.cellSize);
+                for (int cz = bz; cz < std::min(bz + 2, data.cellsZ); ++cz)
+                    for (int cx = bx; cx < std::min(bx + 2, data.cellsX); ++cx) {
+                        const auto& cell = data.cells[static_cast<std::size_t>(cz) * data.cellsX + cx];
+                        const Vector2 low(cx * data.cellSize, cz * data.cellSize);
+                        const Vector2 high = low + Vector2(data.cellSize, data.cellSize);
+                        blockMax = Vector2(std::fmax(blockMax.x, high.x), std::fmax(blockMax.y, high.y));
+                        std::vector<Merged> near(looks.size()), far(looks.size());
+                        std::vector<bool> hasTriangles(looks.size(), false);
+                        for (const SceneryData::Instance& copy : cell) {
+                            const Matrix4x4 place = Matrix4x4::TRS(
+                                copy.position, Quaternion::Euler(0, copy.yaw, 0), Vector3::One() * copy.scale);
+                            for (const Part& part : parts[copy.kind]) {
+                                near[part.look].copies.push_back({part.mesh, place * part.node});
+                                if (!part.mesh->Triangles().empty())
+                                    hasTriangles[part.look] = true;
+                                if (lookHasFar[part.look])
+                                    far[part.look].copies.push_back({part.far, place * part.farNode});
+                                blockFar[part.look].copies.push_back({part.far, place * part.farNode});
+                            }
+                        }
+                        for (std::size_t look = 0; look < looks.size(); ++look) {
+                            if (!hasTriangles[look])
+                                continue;
+                            grow(near[look].copies);
+                            Piece piece {std::move(near[look]), std::move(far[look]), looks[look], low, high,
+                                lookDistances[look]};
+                            if (!lookHasFar[look])
+                                piece.far.made = true;
+                            blockPieces[look].push_back(pieces.size());
+                            pieces.push_back(std::move(piece));
+                        }
+                        instanceCount += static_cast<int>(cell.size());
+                    }
+                for (std::size_t look = 0; look < looks.size(); ++look)
+                    if (!blockPieces[look].empty())
+                        blocks.push_back(
+                            {std::move(blockFar[look]), looks[look], Vector2(bx * data.cellSize, bz * data.cellSize),
+                                blockMax, lookDistances[look], std::move(blockPieces[look])});
             }
-            for (Block& far : block.blocks) {
-                for (std::size_t& index : far.pieces)
-                    index += start;
-                blocks.push_back(std::move(far));
-            }
-            instanceCount += block.instances;
-        }
     } catch (const std::exception& failure) {
         Log::Error("Scenery: {}", failure.what());
         pieces.clear();
@@ -282,20 +261,21 @@ void Scenery::Submit(Renderer& renderer)
             triangleCount += static_cast<int>(mesh->TriangleCount());
         }
     };
-    for (const Block& block : blocks) {
+    for (Block& block : blocks) {
         const float distance = away(block.cellMin, block.cellMax);
         if (distance > block.viewDistance * block.viewDistance)
             continue;
         if (distance > farDistance * farDistance) {
-            draw(block.far, block.material);
+            draw(block.far.Get(), block.material);
             continue;
         }
         for (std::size_t index : block.pieces) {
-            const Piece& piece = pieces[index];
+            Piece& piece = pieces[index];
             const float near = away(piece.cellMin, piece.cellMax);
             if (near > piece.viewDistance * piece.viewDistance)
                 continue;
-            draw(near > farDistance * farDistance && piece.far ? piece.far : piece.mesh, piece.material);
+            const bool useFar = near > farDistance * farDistance && piece.far.Get();
+            draw(useFar ? piece.far.Get() : piece.mesh.Get(), piece.material);
         }
     }
 }

@@ -15,6 +15,7 @@ namespace Engine {
 /// costs a draw or a few. A cell farther than farDistance shows each kind's far model (the
 /// model's path with ".Far.glb" for ".glb"), when it has one, and a block of two by two cells
 /// that far is drawn as one mesh. Copies are placed in world space, whatever the object's pose.
+/// A merged mesh is made the first time it is drawn, so a game that draws nothing holds none.
 class Scenery final : public Renderable {
 public:
     static void Describe(TypeBuilder<Scenery>& type);
@@ -39,10 +40,24 @@ public:
     void Submit(Renderer& renderer) override;
 
 private:
+    /// A model's mesh placed in the world, one of the copies a merged mesh is made of.
+    struct Placed {
+        MeshRef mesh;
+        Matrix4x4 place;
+    };
+    /// A merged mesh, made from its copies when first asked for.
+    struct Merged {
+        std::vector<Placed> copies; ///< Emptied once the mesh is made.
+        MeshRef mesh;
+        bool made = false;
+
+        const MeshRef& Get();
+    };
+
     /// The copies of the kinds that share a view distance and a look in one cell, merged.
     struct Piece {
-        MeshRef mesh;
-        MeshRef far; ///< The same copies as far models.
+        Merged mesh;
+        Merged far; ///< The same copies as far models; none when no kind of the look has one.
         MaterialRef material;
         Vector2 cellMin; ///< The cell's corner and far corner on the ground, units.
         Vector2 cellMax;
@@ -55,7 +70,7 @@ private:
     std::string path; ///< Asset path of the baked cell list.
     /// Two by two cells' pieces of one look, and all their copies as far models in one mesh.
     struct Block {
-        MeshRef far;
+        Merged far;
         MaterialRef material;
         Vector2 cellMin;
         Vector2 cellMax;

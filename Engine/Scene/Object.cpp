@@ -166,9 +166,14 @@ std::vector<Component*> Object::Components() const
 {
     std::vector<Component*> result;
     result.reserve(components.size());
-    for (const auto& component : components)
-        result.push_back(component.get());
+    ListComponents(result);
     return result;
+}
+
+void Object::ListComponents(std::vector<Component*>& into) const
+{
+    for (const auto& component : components)
+        into.push_back(component.get());
 }
 
 void Object::SetSceneRecursive(Engine::Scene* value)

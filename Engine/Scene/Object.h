@@ -109,6 +109,8 @@ public:
 
     /// The components in the order they were added, Transform first.
     std::vector<Component*> Components() const;
+    /// The same, appended to a list the caller keeps.
+    void ListComponents(std::vector<Component*>& into) const;
 
 private:
     friend class World;

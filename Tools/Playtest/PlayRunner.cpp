@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/CanvasSystem.h"
@@ -122,6 +123,7 @@ void PlayRunner::StepFrame()
     const auto start = std::chrono::steady_clock::now();
     application.Frame();
     const auto end = std::chrono::steady_clock::now();
+    const std::uint64_t allocated = PlayAllocationCount() - allocationsBefore;
     const double ms = std::chrono::duration<double, std::milli>(end - start).count();
     // The simulation's step leaves drawing out; drawn frames also count their drawing apart.
     const Engine::Application::FrameCosts costs = application.LastFrameCosts();
@@ -133,7 +135,7 @@ void PlayRunner::StepFrame()
         maxCanvasDraws = std::max(maxCanvasDraws, Engine::CanvasSystem::Instance().LastDraws());
         maxTriangles = std::max(maxTriangles, application.LastTriangles());
     }
-    allocations.push_back(PlayAllocationCount() - allocationsBefore);
+    allocations.push_back(allocated);
 }
 
 void PlayRunner::Wait(double seconds)
@@ -627,6 +629,23 @@ void PlayRunner::Hash()
     std::fflush(stdout);
 }
 
+namespace {
+// The resident size now, from the second figure of /proc/self/statm (in pages); 0 where it cannot be read.
+double CurrentRssMb()
+{
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    if (!file)
+        return 0.0;
+    long total = 0;
+    long resident = 0;
+    const int read = std::fscanf(file, "%ld %ld", &total, &resident);
+    std::fclose(file);
+    if (read != 2)
+        return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+} // namespace
+
 void PlayRunner::Stats(bool print)
 {
     if (!print) {
@@ -676,6 +695,7 @@ void PlayRunner::Stats(bool print)
     line.Set("allocationsPerFrame", frames > 0 ? static_cast<double>(allocated) / frames : 0.0);
     line.Set("allocatingFrames", allocatingFrames);
     line.Set("peakRssMb", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    line.Set("rssMb", CurrentRssMb());
     if (!drawMs.empty()) {
         double drawSum = 0;
         for (double ms : drawMs)

@@ -58,6 +58,16 @@ struct PairRecord {
     std::vector<ContactPoint> contacts; ///< Normals point at the lower id.
 };
 
+using PairMap = std::map<PairKey, PairRecord>;
+
+/// A contact change, as a step reports it.
+struct OutgoingContact {
+    ContactPhase phase;
+    bool trigger;
+    PairKey key;
+    std::vector<ContactPoint> contacts;
+};
+
 struct WorldImpl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher {&configuration};
@@ -69,10 +79,19 @@ struct WorldImpl {
     Vector3 gravity;
     std::uint32_t nextId = 1;
     std::unordered_map<std::uint32_t, PhysicsBody*> bodies; ///< For lookups by id only, never walked.
-    std::map<PairKey, PairRecord> triggerPairs;
-    std::map<PairKey, PairRecord> collisionPairs;
+    PairMap triggerPairs;
+    PairMap collisionPairs;
     std::vector<PairKey> endedTriggers; ///< Pairs ended by disabling, reported at the next step.
     std::vector<PairKey> endedCollisions;
+    // Working space of a step's report, kept so that a step whose contacts are those of the last
+    // allocates nothing: the pairs being found, the records of ended pairs for reuse, the changes.
+    PairMap triggersNow;
+    PairMap collisionsNow;
+    std::vector<PairMap::node_type> spareRecords;
+    std::vector<OutgoingContact> outgoing;
+    // Working space of the queries, which call no game code.
+    std::vector<PhysicsBody*> queryBodies;
+    std::vector<std::pair<PhysicsBody*, BodyHit>> sweepHits;
 };
 
 } // namespace Engine::Detail

@@ -491,8 +491,10 @@ void ExternalPanels::OnProcessingSwitch(ProcessingSwitch& processingSwitch)
 
 void ExternalPanels::UpdateTargets()
 {
-    // Handing out a panel may raise a switch report that pools another: walk a copy.
-    const std::vector<std::shared_ptr<ExternalPanelTarget>> targets = allTargets;
+    // Handing out a panel may raise a switch report that pools another: walk a copy, taken out of
+    // its member while the walk lasts.
+    std::vector<std::shared_ptr<ExternalPanelTarget>> targets = std::move(targetsWalk);
+    targets.assign(allTargets.begin(), allTargets.end());
     for (const std::shared_ptr<ExternalPanelTarget>& target : targets) {
         if (!target->panelsData)
             continue;
@@ -501,6 +503,8 @@ void ExternalPanels::UpdateTargets()
             && std::find(allTargets.begin(), allTargets.end(), target) != allTargets.end())
             GetPanelFromPool(*target->panelsData, *target);
     }
+    targets.clear();
+    targetsWalk = std::move(targets);
 }
 
 void ExternalPanels::SortPanels()
@@ -512,14 +516,9 @@ void ExternalPanels::SortPanels()
     const Engine::Ref<ActorCombat> recommended = inCombat ? combat->RecommendedTargetForAttack() : nullptr;
 
     // In a fight the advised enemy comes first, then the other enemies, then the rest; within
-    // each group the nearer first.
-    struct Entry {
-        int group;
-        float sqrDistance;
-        std::shared_ptr<ExternalPanel> panel;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(allActivePanels.size());
+    // each group the nearer first, and at equal distances the earlier in the list.
+    std::vector<PanelOrder>& entries = sortEntries;
+    entries.clear();
     for (const std::shared_ptr<ExternalPanel>& panel : allActivePanels) {
         int group = 0;
         if (inCombat) {
@@ -529,10 +528,15 @@ void ExternalPanels::SortPanels()
                 group = recommended && enemy && Engine::Ref<ActorCombat>(enemy->MyCombat()) == recommended ? 0 : 1;
             }
         }
-        entries.push_back({group, panel->target ? panel->target->sqrDistance : farAway, panel});
+        entries.push_back({group, panel->target ? panel->target->sqrDistance : farAway, entries.size(), panel});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.group != b.group ? a.group < b.group : a.sqrDistance < b.sqrDistance;
+    // The list's order settles ties, so a plain sort (which needs no buffer) is a stable one.
+    std::sort(entries.begin(), entries.end(), [](const PanelOrder& a, const PanelOrder& b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.sqrDistance != b.sqrDistance)
+            return a.sqrDistance < b.sqrDistance;
+        return a.index < b.index;
     });
     const int count = static_cast<int>(entries.size());
     for (int i = 0; i < count; ++i) {
@@ -540,6 +544,7 @@ void ExternalPanels::SortPanels()
         if (const Engine::Ref<Engine::Object>& object = entries[static_cast<std::size_t>(i)].panel->panelObject)
             object->Transform().SetSiblingIndex(count - 1 - i);
     }
+    entries.clear();
 }
 
 void ExternalPanels::OnFrame()

@@ -188,6 +188,16 @@ private:
     std::vector<std::shared_ptr<ExternalPanel>> allActivePanels;
     std::vector<ExternalPanelsData*> allPanelsData;
     std::vector<std::shared_ptr<ExternalPanelTarget>> allTargets;
+    /// One panel's place in SortPanels' order.
+    struct PanelOrder {
+        int group;
+        float sqrDistance;
+        std::size_t index;
+        std::shared_ptr<ExternalPanel> panel;
+    };
+    // Working lists of a frame's walk and sort, kept so that they allocate nothing.
+    std::vector<std::shared_ptr<ExternalPanelTarget>> targetsWalk;
+    std::vector<PanelOrder> sortEntries;
 };
 
 /// An older spawner that gives every enemy a panel of its own, never taken back.

@@ -162,11 +162,11 @@ void PlayerCamera::CutOff(Engine::Vector3& position) const
         return;
     const float radius = 2 * (camera ? camera->NearClip() : 0.3f);
     const Engine::Vector3 direction = toIdeal / length;
-    const std::vector<Engine::RaycastHit> hits
-        = Engine::Physics::SphereCastAll(from, radius, direction, length, cutoffMask, Engine::QueryTriggers::Ignore);
+    Engine::Physics::SphereCastAll(
+        cutOffHits, from, radius, direction, length, cutoffMask, Engine::QueryTriggers::Ignore);
     const Engine::Object* own = &target->Object();
     float nearest = -1;
-    for (const Engine::RaycastHit& hit : hits) {
+    for (const Engine::RaycastHit& hit : cutOffHits) {
         if (!hit.collider || &hit.collider->Object() == own)
             continue;
         if (!cutoffTags.empty()

@@ -9,6 +9,7 @@
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Transform.h"
@@ -54,7 +55,8 @@ private:
     float resetTouchRotSpeed = 3;        ///< Drag turn melting away while the cat moves, per second.
     std::uint32_t cutoffMask = 0;        ///< Layers that push the camera in (bit n for layer n); 0 switches it off.
     std::vector<std::string> cutoffTags; ///< When not empty, only these tags push the camera in.
-    float localRotAngle = 0;             ///< Degrees of drag turn around the cat.
+    mutable std::vector<Engine::RaycastHit> cutOffHits; ///< CutOff's sweep, kept from frame to frame.
+    float localRotAngle = 0;                            ///< Degrees of drag turn around the cat.
     Engine::Ref<Engine::AudioListener> audioListener;
     Engine::Ref<Engine::Camera> camera;
     Engine::Ref<Engine::Transform> closestCamPos; ///< The nearest point scenery may pull the camera to.

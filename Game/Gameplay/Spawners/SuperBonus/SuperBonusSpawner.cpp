@@ -53,8 +53,11 @@ void SuperBonusSpawner::OnFrame()
     Engine::Ref<FarmResidentManager> manager = FarmResidentManager::Instance();
     if (!manager)
         return;
-    const auto bonuses = manager->SuperBonusesData();
-    for (const std::shared_ptr<FarmResidentManager::SuperBonusData>& data : bonuses)
+    // Over a copy: a timer's events may change the list.
+    const auto& bonuses = manager->SuperBonusesData();
+    ticking.assign(bonuses.begin(), bonuses.end());
+    for (const std::shared_ptr<FarmResidentManager::SuperBonusData>& data : ticking)
         if (data && !data->IsPermanent() && data->Timer() > 0)
             data->SetTimer(data->Timer() - delta);
+    ticking.clear();
 }

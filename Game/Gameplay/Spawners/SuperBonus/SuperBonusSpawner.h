@@ -6,6 +6,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Game/Gameplay/Spawners/SuperBonus/SuperBonus.h"
 #include "Game/Kestrum/Other/Singleton.h"
+#include "Game/System/Managers/FarmResidentManager.h"
 
 namespace Engine {
 class Transform;
@@ -29,4 +30,6 @@ private:
     float dropForceVertAngle = 50;
     float dropForcePower = 15; ///< Both the throw's strength and the width in degrees of its sector.
     Engine::Ref<Engine::Transform> spawnedObjsParent;
+    /// The bonuses a frame counts down, kept from frame to frame.
+    std::vector<std::shared_ptr<FarmResidentManager::SuperBonusData>> ticking;
 };
