@@ -61,14 +61,15 @@
 
 namespace {
 
-constexpr double choiceSeconds = 0.5; ///< How often the goal is chosen again.
-constexpr double pressSeconds = 0.7;  ///< The least time between two presses of a button.
-constexpr double stuckSeconds = 4;    ///< No ground gained for this long: a jump, then give up.
-constexpr double avoidSeconds = 90;
-constexpr double goalSeconds
-    = 120; ///< The longest one goal may hold the cat.   ///< How long an unreachable goal is left alone.
-constexpr int touchAttack = 91; ///< The finger on the attack button, beside the joystick's.
-constexpr int bossLevel = 8;    ///< From this level on, with the family beside it, the cat seeks the boss out.
+constexpr double choiceSeconds = 0.5;    ///< How often the goal is chosen again.
+constexpr double pressSeconds = 0.7;     ///< The least time between two presses of a button.
+constexpr double stuckSeconds = 4;       ///< No ground gained for this long: a jump, then give up.
+constexpr double avoidSeconds = 90;      ///< How long an unreachable goal is left alone.
+constexpr double goalSeconds = 120;      ///< The longest one goal may hold the cat.
+constexpr int touchAttack = 91;          ///< The finger on the attack button, beside the joystick's.
+constexpr int bossLevel = 8;             ///< From this level on, with the family beside it, the cat seeks the boss out.
+constexpr double bossTripSeconds = 600;  ///< The longest journey to the boss.
+constexpr double bossRetrySeconds = 900; ///< After a journey that failed, the cat grows stronger first.
 
 Engine::Ref<PlayerBrain> Cat() { return PlayerSpawner::PlayerInstance(); }
 
@@ -89,6 +90,11 @@ bool Shown(const std::string& target)
 {
     const Engine::Ref<Engine::Object> object = Engine::FindObject(target);
     return object && object->ActiveInHierarchy();
+}
+
+bool IsBossSide(EnemyScheme::SchemeType type)
+{
+    return type == EnemyScheme::SchemeType::Boss || type == EnemyScheme::SchemeType::BossAssistant;
 }
 
 bool EnemyAlive(const EnemyController& enemy)
@@ -282,9 +288,9 @@ bool AutoPlayer::HandleWindow()
 AutoPlayer::Goal AutoPlayer::Choose()
 {
     static constexpr Chooser choosers[]
-        = {&AutoPlayer::FightBack, &AutoPlayer::Sleep, &AutoPlayer::Drink, &AutoPlayer::Eat, &AutoPlayer::FollowQuest,
-            &AutoPlayer::FeedFamily, &AutoPlayer::GrowFamily, &AutoPlayer::HelpResident, &AutoPlayer::Shop,
-            &AutoPlayer::Hunt, &AutoPlayer::Plant, &AutoPlayer::GatherCoins, &AutoPlayer::Walk};
+        = {&AutoPlayer::FightBack, &AutoPlayer::Sleep, &AutoPlayer::Drink, &AutoPlayer::Eat, &AutoPlayer::BossTrip,
+            &AutoPlayer::FollowQuest, &AutoPlayer::FeedFamily, &AutoPlayer::GrowFamily, &AutoPlayer::HelpResident,
+            &AutoPlayer::Shop, &AutoPlayer::Hunt, &AutoPlayer::Plant, &AutoPlayer::GatherCoins, &AutoPlayer::Walk};
     for (const Chooser chooser : choosers)
         if (std::optional<Goal> found = (this->*chooser)())
             return std::move(*found);
@@ -382,6 +388,48 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Eat()
             return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::Simple && EnemyLevel(enemy) <= players->level + 1;
         },
         "hunt for food");
+}
+
+std::optional<AutoPlayer::Goal> AutoPlayer::BossTrip()
+{
+    const auto players = PlayerManager::Instance();
+    const auto family = FamilyManager::Instance();
+    if (!players || !family)
+        return std::nullopt;
+    const auto findBoss = [this] {
+        return HuntFor([](EnemyController& enemy) { return IsBossSide(SchemeTypeOf(enemy)); }, "hunt the boss",
+            std::numeric_limits<float>::max());
+    };
+    if (Now() < bossTripUntil) {
+        // A death ends the journey; the cat comes back stronger, later.
+        if (tally.Deaths() > deathsAtTrip) {
+            Engine::Log::Info("autoplay: the boss won");
+            bossTripUntil = 0;
+            bossTripAfter = Now() + bossRetrySeconds;
+            return std::nullopt;
+        }
+        if (std::optional<Goal> boss = findBoss())
+            return boss;
+        bossTripUntil = 0;
+        bossTripAfter = Now() + bossRetrySeconds / 3;
+        return std::nullopt;
+    }
+    // The boss and its assistants live apart, far off: a journey made strong, fed and in company.
+    const float health = Part(players->healthCurrent, players->HealthMaximum());
+    const float satiety = Part(players->satietyCurrent, players->SatietyMaximum());
+    const float thirst = Part(players->thirstCurrent, players->ThirstMaximum());
+    const float familySatiety = family->FamilySatietyMaximum() > 0 ? family->SatietyPart() : 1;
+    if (Now() < bossTripAfter || players->level < bossLevel || family->family.empty() || health < 0.95f
+        || satiety < 0.7f || thirst < 0.7f || familySatiety < 0.6f)
+        return std::nullopt;
+    std::optional<Goal> boss = findBoss();
+    if (!boss)
+        return std::nullopt;
+    Engine::Log::Info("autoplay: off to the boss at level " + std::to_string(players->level) + " with "
+        + std::to_string(family->family.size()) + " beside");
+    bossTripUntil = Now() + bossTripSeconds;
+    deathsAtTrip = tally.Deaths();
+    return boss;
 }
 
 std::optional<AutoPlayer::Goal> AutoPlayer::FollowQuest()
@@ -565,19 +613,8 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Hunt()
     if (health < 0.6f)
         return std::nullopt;
     const int level = players->level;
-    const auto family = FamilyManager::Instance();
-    const int helpers = family ? static_cast<int>(family->family.size()) : 0;
-    // The boss and its assistants live apart, far off: a journey made strong and in company.
-    if (level >= bossLevel && helpers > 0 && health > 0.95f)
-        if (std::optional<Goal> boss = HuntFor(
-                [](EnemyController& enemy) {
-                    return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::Boss
-                        || SchemeTypeOf(enemy) == EnemyScheme::SchemeType::BossAssistant;
-                },
-                "hunt the boss", std::numeric_limits<float>::max()))
-            return boss;
     return HuntFor(
-        [level, health, helpers](EnemyController& enemy) {
+        [level, health](EnemyController& enemy) {
             switch (SchemeTypeOf(enemy)) {
             case EnemyScheme::SchemeType::Simple:
                 return EnemyLevel(enemy) <= level + 1;
@@ -585,7 +622,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Hunt()
                 return health > 0.9f && EnemyLevel(enemy) <= level + 2;
             case EnemyScheme::SchemeType::Boss:
             case EnemyScheme::SchemeType::BossAssistant:
-                return level >= bossLevel && helpers > 0 && health > 0.95f;
+                return false; // A journey of its own.
             }
             return false;
         },

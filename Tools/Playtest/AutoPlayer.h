@@ -60,6 +60,7 @@ private:
     std::optional<Goal> Sleep();
     std::optional<Goal> Drink();
     std::optional<Goal> Eat();
+    std::optional<Goal> BossTrip();
     std::optional<Goal> FollowQuest();
     std::optional<Goal> FeedFamily();
     std::optional<Goal> GrowFamily();
@@ -135,4 +136,8 @@ private:
     double droppedAt = -1000;
     double plantAfter = 0;
     double shopAfter = 0; ///< A visit to the shop at most this often.
+    // A journey to the boss's glade: held to until the boss falls, the cat dies or time runs out.
+    double bossTripUntil = 0;
+    double bossTripAfter = 0; ///< The next journey no sooner than this.
+    int deathsAtTrip = 0;
 };
