@@ -17,6 +17,7 @@
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResident.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
@@ -120,6 +121,24 @@ std::string ArchetypeName(const EnemyController& enemy)
     return archetype ? archetype->name : std::string();
 }
 
+/// The length of the way on foot along the navigation mesh, or the largest float when there is none.
+float WalkDistance(Engine::Vector3 from, Engine::Vector3 to)
+{
+    Engine::NavMeshHit start;
+    Engine::NavMeshHit end;
+    if (!Engine::NavMesh::SamplePosition(from, start, 5, -1) || !Engine::NavMesh::SamplePosition(to, end, 10, -1))
+        return std::numeric_limits<float>::max();
+    Engine::NavMeshPath path;
+    if (!Engine::NavMesh::CalculatePath(start.position, end.position, -1, path)
+        || path.Status() != Engine::NavMeshPathStatus::PathComplete)
+        return std::numeric_limits<float>::max();
+    float length = 0;
+    const auto& corners = path.Corners();
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += Engine::Vector3::Distance(corners[i - 1], corners[i]);
+    return length;
+}
+
 float Part(float value, float maximum) { return maximum > 0 ? value / maximum : 1; }
 
 bool Carrying()
@@ -193,7 +212,10 @@ void AutoPlayer::Frame()
         busySince = Now();
     else if (Now() - busySince > 120) {
         Engine::Log::Info(std::string("autoplay: still busy") + (inGame ? "" : " out of the game")
-            + (dead ? " dead" : "") + (sleeping ? " asleep" : "") + (eating ? " eating" : ""));
+            + (dead ? " dead" : "") + (sleeping ? " asleep" : "") + (eating ? " eating" : "")
+            + (cat && cat->PlayerCombat()
+                    ? " life state " + std::to_string(static_cast<int>(cat->PlayerCombat()->CurLifeState()))
+                    : std::string()));
         busySince = Now();
     }
     if (busy) {
@@ -346,25 +368,40 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Drink()
     if (cat && cat->PlayerEating() && cat->PlayerEating()->CanDrink() && Shown("EatDrink/Drink"))
         return Goal {"drink", nullptr, std::nullopt, 0, "EatDrink/Drink", false};
     const Engine::Vector3 at = CatPosition();
-    std::optional<Engine::Vector3> best;
-    Engine::Object* about = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
+    // The water nearest on foot, not as the crow flies: a pond across the river may be far away. The
+    // choice is kept a while, so that the ways are not measured again every half second.
+    if (Now() < drinkChoiceUntil && drinkAbout && !Avoided(drinkAbout))
+        return Goal {"go to water", drinkAbout, drinkPlace, 1.0f, "EatDrink/Drink", false};
+    std::vector<std::pair<float, std::pair<Engine::Vector3, Engine::Object*>>> points;
     for (const auto& water : Engine::FindObjectsOfType<Water>()) {
         if (Avoided(&water->Object()))
             continue;
-        for (const auto& point : water->DrinkPoints()) {
-            if (!point.Point())
-                continue;
-            const float distance = FlatDistance(point.Point()->Position(), at);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = point.Point()->Position();
-                about = &water->Object();
-            }
+        for (const auto& point : water->DrinkPoints())
+            if (point.Point())
+                points.push_back(
+                    {FlatDistance(point.Point()->Position(), at), {point.Point()->Position(), &water->Object()}});
+    }
+    if (points.empty())
+        return std::nullopt;
+    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::optional<Engine::Vector3> best;
+    Engine::Object* about = nullptr;
+    float bestWalk = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < points.size() && i < 4; ++i) {
+        const float walk = WalkDistance(at, points[i].second.first);
+        if (walk < bestWalk) {
+            bestWalk = walk;
+            best = points[i].second.first;
+            about = points[i].second.second;
         }
     }
-    if (!best)
-        return std::nullopt;
+    if (!best) {
+        best = points.front().second.first;
+        about = points.front().second.second;
+    }
+    drinkPlace = *best;
+    drinkAbout = about;
+    drinkChoiceUntil = Now() + 15;
     return Goal {"go to water", about, best, 1.0f, "EatDrink/Drink", false};
 }
 
@@ -400,6 +437,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::BossTrip()
         return HuntFor([](EnemyController& enemy) { return IsBossSide(SchemeTypeOf(enemy)); }, "hunt the boss",
             std::numeric_limits<float>::max());
     };
+    const float health = Part(players->healthCurrent, players->HealthMaximum());
     if (Now() < bossTripUntil) {
         // A death ends the journey; the cat comes back stronger, later.
         if (tally.Deaths() > deathsAtTrip) {
@@ -408,14 +446,31 @@ std::optional<AutoPlayer::Goal> AutoPlayer::BossTrip()
             bossTripAfter = Now() + bossRetrySeconds;
             return std::nullopt;
         }
-        if (std::optional<Goal> boss = findBoss())
-            return boss;
-        bossTripUntil = 0;
-        bossTripAfter = Now() + bossRetrySeconds / 3;
-        return std::nullopt;
+        // Hurt on the way by what lives there: home to heal first.
+        if (health < 0.6f) {
+            Engine::Log::Info("autoplay: back from the boss's way to heal");
+            bossTripUntil = 0;
+            bossTripAfter = Now() + bossRetrySeconds / 5;
+            return std::nullopt;
+        }
+        // Left alone a while when the way was lost; the journey goes on after.
+        std::optional<Goal> boss = findBoss();
+        if (!boss)
+            return std::nullopt;
+        // Near the glade the family is waited for, so that they fight it together.
+        const Engine::Vector3 at = CatPosition();
+        if (boss->where && FlatDistance(*boss->where, at) < 110) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const auto& member : Engine::FindObjectsOfType<FamilyMemberController>())
+                nearest = std::min(nearest, FlatDistance(member->Transform().Position(), at));
+            if (nearest > 15 && nearest < std::numeric_limits<float>::max() && Now() - familyWaitSince < 30)
+                return Goal {"wait for the family", nullptr, std::nullopt, 0, "", false};
+        } else {
+            familyWaitSince = Now();
+        }
+        return boss;
     }
     // The boss and its assistants live apart, far off: a journey made strong, fed and in company.
-    const float health = Part(players->healthCurrent, players->HealthMaximum());
     const float satiety = Part(players->satietyCurrent, players->SatietyMaximum());
     const float thirst = Part(players->thirstCurrent, players->ThirstMaximum());
     const float familySatiety = family->FamilySatietyMaximum() > 0 ? family->SatietyPart() : 1;

@@ -132,6 +132,10 @@ private:
     double walkUntil = 0;
     bool shopping = false; ///< On the way to the skins window and back.
     int skinToBuy = -1;
+    // The water last chosen, kept a while.
+    Engine::Vector3 drinkPlace;
+    Engine::Object* drinkAbout = nullptr;
+    double drinkChoiceUntil = 0;
     const Engine::Object* fetching = nullptr; ///< The food last fetched for a resident.
     double droppedAt = -1000;
     double plantAfter = 0;
@@ -140,4 +144,5 @@ private:
     double bossTripUntil = 0;
     double bossTripAfter = 0; ///< The next journey no sooner than this.
     int deathsAtTrip = 0;
+    double familyWaitSince = 0; ///< Near the glade, since when the family has been waited for.
 };
