@@ -121,6 +121,13 @@ std::string ArchetypeName(const EnemyController& enemy)
     return archetype ? archetype->name : std::string();
 }
 
+/// A place on the map as the log shows it: "(x, z)" in whole units.
+std::string Place(Engine::Vector3 at)
+{
+    return "(" + std::to_string(static_cast<int>(std::lround(at.x))) + ", "
+        + std::to_string(static_cast<int>(std::lround(at.z))) + ")";
+}
+
 /// The length of the way on foot along the navigation mesh, or the largest float when there is none.
 float WalkDistance(Engine::Vector3 from, Engine::Vector3 to)
 {
@@ -885,7 +892,8 @@ void AutoPlayer::Pursue(const Goal& target)
                 const auto cat = Cat();
                 Engine::Log::Info("autoplay: left " + target.what + " at " + std::to_string(left) + " units"
                     + (stick && stick->Held() ? " held" : " free") + (cat->IsCommandExecuting() ? " busy" : "")
-                    + " corners " + std::to_string(corners.size()));
+                    + " corners " + std::to_string(corners.size()) + " from " + Place(CatPosition()) + " to "
+                    + Place(*target.where));
                 if (target.about)
                     avoidUntil[target.about] = Now() + avoidSeconds;
                 walkUntil = 0;
