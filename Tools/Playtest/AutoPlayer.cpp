@@ -514,9 +514,20 @@ std::optional<AutoPlayer::Goal> AutoPlayer::FollowQuest()
             // The quest's kind may live far off: it is sought wherever it is.
             "hunt " + archetype, std::numeric_limits<float>::max());
     }
-    if (dynamic_cast<HuntingMiniBossQuest*>(quest))
-        return HuntFor([](EnemyController& enemy) { return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::MiniBoss; },
+    if (dynamic_cast<HuntingMiniBossQuest*>(quest)) {
+        // Any mini-boss will do: the weakest one living, wherever it is.
+        float weakest = std::numeric_limits<float>::max();
+        for (const auto& enemy : EnemyController::Instances())
+            if (enemy && EnemyAlive(*enemy) && !Avoided(&enemy->Object())
+                && SchemeTypeOf(*enemy) == EnemyScheme::SchemeType::MiniBoss)
+                weakest = std::min(weakest, enemy->MaxHealth() * enemy->AttackPower());
+        return HuntFor(
+            [weakest](EnemyController& enemy) {
+                return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::MiniBoss
+                    && enemy.MaxHealth() * enemy.AttackPower() <= weakest;
+            },
             "hunt a mini-boss", std::numeric_limits<float>::max());
+    }
     if (auto* help = dynamic_cast<HelpFarmResidentQuest*>(quest)) {
         const Engine::Ref<FarmResident> resident = help->FarmResident();
         return resident ? HelpResidentGoal(*resident) : std::nullopt;
