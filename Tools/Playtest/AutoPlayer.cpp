@@ -530,7 +530,8 @@ std::optional<AutoPlayer::Goal> AutoPlayer::FollowQuest()
     }
     if (auto* help = dynamic_cast<HelpFarmResidentQuest*>(quest)) {
         const Engine::Ref<FarmResident> resident = help->FarmResident();
-        return resident ? HelpResidentGoal(*resident) : std::nullopt;
+        // The quest's resident is served with food from wherever it lies.
+        return resident ? HelpResidentGoal(*resident, std::numeric_limits<float>::max()) : std::nullopt;
     }
     if (dynamic_cast<PlantVegetableQuest*>(quest))
         return PlantBed(true);
@@ -788,7 +789,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::FoodGoal(
     return Goal {what, &best->Object(), best->Transform().Position(), 0.9f, button, false};
 }
 
-std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resident)
+std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resident, float range)
 {
     if (!resident.HaveValidNeed())
         return std::nullopt;
@@ -816,7 +817,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resid
             || !resident.IsNeededFood(food.Get()))
             continue;
         const float distance = FlatDistance(food->Transform().Position(), at);
-        if (distance < bestDistance && distance < huntRange) {
+        if (distance < bestDistance && distance < range) {
             bestDistance = distance;
             best = food.Get();
         }

@@ -80,7 +80,8 @@ private:
         const std::function<bool(class EnemyController&)>& wanted, const std::string& what, float range = huntRange);
     std::optional<Goal> FoodGoal(
         const std::function<bool(class Food&)>& wanted, const std::string& button, const std::string& what);
-    std::optional<Goal> HelpResidentGoal(class FarmResident& resident);
+    /// Food for the resident's need within range, or the hunt that makes it.
+    std::optional<Goal> HelpResidentGoal(class FarmResident& resident, float range = huntRange);
     std::optional<Goal> ClewGoal();
     /// The next bed to plant; asked by the quest, the cat spends more freely.
     std::optional<Goal> PlantBed(bool asked);
