@@ -17,6 +17,7 @@
 #include "Game/Gameplay/ActorComponents/ActorPicker.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyCombat.h"
 #include "Game/Gameplay/ActorComponents/Enemy/EnemyController.h"
+#include "Game/Gameplay/ActorComponents/Family/FamilyMemberController.h"
 #include "Game/Gameplay/ActorComponents/FarmResident/FarmResident.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerBrain.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerCombat.h"
@@ -61,14 +62,15 @@
 
 namespace {
 
-constexpr double choiceSeconds = 0.5; ///< How often the goal is chosen again.
-constexpr double pressSeconds = 0.7;  ///< The least time between two presses of a button.
-constexpr double stuckSeconds = 4;    ///< No ground gained for this long: a jump, then give up.
-constexpr double avoidSeconds = 90;
-constexpr double goalSeconds
-    = 120; ///< The longest one goal may hold the cat.   ///< How long an unreachable goal is left alone.
-constexpr int touchAttack = 91; ///< The finger on the attack button, beside the joystick's.
-constexpr int bossLevel = 8;    ///< From this level on, with the family beside it, the cat seeks the boss out.
+constexpr double choiceSeconds = 0.5;    ///< How often the goal is chosen again.
+constexpr double pressSeconds = 0.7;     ///< The least time between two presses of a button.
+constexpr double stuckSeconds = 4;       ///< No ground gained for this long: a jump, then give up.
+constexpr double avoidSeconds = 90;      ///< How long an unreachable goal is left alone.
+constexpr double goalSeconds = 120;      ///< The longest one goal may hold the cat.
+constexpr int touchAttack = 91;          ///< The finger on the attack button, beside the joystick's.
+constexpr int bossLevel = 8;             ///< From this level on, with the family beside it, the cat seeks the boss out.
+constexpr double bossTripSeconds = 600;  ///< The longest journey to the boss.
+constexpr double bossRetrySeconds = 900; ///< After a journey that failed, the cat grows stronger first.
 
 Engine::Ref<PlayerBrain> Cat() { return PlayerSpawner::PlayerInstance(); }
 
@@ -89,6 +91,11 @@ bool Shown(const std::string& target)
 {
     const Engine::Ref<Engine::Object> object = Engine::FindObject(target);
     return object && object->ActiveInHierarchy();
+}
+
+bool IsBossSide(EnemyScheme::SchemeType type)
+{
+    return type == EnemyScheme::SchemeType::Boss || type == EnemyScheme::SchemeType::BossAssistant;
 }
 
 bool EnemyAlive(const EnemyController& enemy)
@@ -112,6 +119,31 @@ std::string ArchetypeName(const EnemyController& enemy)
 {
     const auto archetype = enemy.MyArchetype();
     return archetype ? archetype->name : std::string();
+}
+
+/// A place on the map as the log shows it: "(x, z)" in whole units.
+std::string Place(Engine::Vector3 at)
+{
+    return "(" + std::to_string(static_cast<int>(std::lround(at.x))) + ", "
+        + std::to_string(static_cast<int>(std::lround(at.z))) + ")";
+}
+
+/// The length of the way on foot along the navigation mesh, or the largest float when there is none.
+float WalkDistance(Engine::Vector3 from, Engine::Vector3 to)
+{
+    Engine::NavMeshHit start;
+    Engine::NavMeshHit end;
+    if (!Engine::NavMesh::SamplePosition(from, start, 5, -1) || !Engine::NavMesh::SamplePosition(to, end, 10, -1))
+        return std::numeric_limits<float>::max();
+    Engine::NavMeshPath path;
+    if (!Engine::NavMesh::CalculatePath(start.position, end.position, -1, path)
+        || path.Status() != Engine::NavMeshPathStatus::PathComplete)
+        return std::numeric_limits<float>::max();
+    float length = 0;
+    const auto& corners = path.Corners();
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += Engine::Vector3::Distance(corners[i - 1], corners[i]);
+    return length;
 }
 
 float Part(float value, float maximum) { return maximum > 0 ? value / maximum : 1; }
@@ -187,7 +219,10 @@ void AutoPlayer::Frame()
         busySince = Now();
     else if (Now() - busySince > 120) {
         Engine::Log::Info(std::string("autoplay: still busy") + (inGame ? "" : " out of the game")
-            + (dead ? " dead" : "") + (sleeping ? " asleep" : "") + (eating ? " eating" : ""));
+            + (dead ? " dead" : "") + (sleeping ? " asleep" : "") + (eating ? " eating" : "")
+            + (cat && cat->PlayerCombat()
+                    ? " life state " + std::to_string(static_cast<int>(cat->PlayerCombat()->CurLifeState()))
+                    : std::string()));
         busySince = Now();
     }
     if (busy) {
@@ -282,9 +317,9 @@ bool AutoPlayer::HandleWindow()
 AutoPlayer::Goal AutoPlayer::Choose()
 {
     static constexpr Chooser choosers[]
-        = {&AutoPlayer::FightBack, &AutoPlayer::Sleep, &AutoPlayer::Drink, &AutoPlayer::Eat, &AutoPlayer::FollowQuest,
-            &AutoPlayer::FeedFamily, &AutoPlayer::GrowFamily, &AutoPlayer::HelpResident, &AutoPlayer::Shop,
-            &AutoPlayer::Hunt, &AutoPlayer::Plant, &AutoPlayer::GatherCoins, &AutoPlayer::Walk};
+        = {&AutoPlayer::FightBack, &AutoPlayer::Sleep, &AutoPlayer::Drink, &AutoPlayer::Eat, &AutoPlayer::BossTrip,
+            &AutoPlayer::FollowQuest, &AutoPlayer::FeedFamily, &AutoPlayer::GrowFamily, &AutoPlayer::HelpResident,
+            &AutoPlayer::Shop, &AutoPlayer::Hunt, &AutoPlayer::Plant, &AutoPlayer::GatherCoins, &AutoPlayer::Walk};
     for (const Chooser chooser : choosers)
         if (std::optional<Goal> found = (this->*chooser)())
             return std::move(*found);
@@ -340,25 +375,40 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Drink()
     if (cat && cat->PlayerEating() && cat->PlayerEating()->CanDrink() && Shown("EatDrink/Drink"))
         return Goal {"drink", nullptr, std::nullopt, 0, "EatDrink/Drink", false};
     const Engine::Vector3 at = CatPosition();
-    std::optional<Engine::Vector3> best;
-    Engine::Object* about = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
+    // The water nearest on foot, not as the crow flies: a pond across the river may be far away. The
+    // choice is kept a while, so that the ways are not measured again every half second.
+    if (Now() < drinkChoiceUntil && drinkAbout && !Avoided(drinkAbout))
+        return Goal {"go to water", drinkAbout, drinkPlace, 1.0f, "EatDrink/Drink", false};
+    std::vector<std::pair<float, std::pair<Engine::Vector3, Engine::Object*>>> points;
     for (const auto& water : Engine::FindObjectsOfType<Water>()) {
         if (Avoided(&water->Object()))
             continue;
-        for (const auto& point : water->DrinkPoints()) {
-            if (!point.Point())
-                continue;
-            const float distance = FlatDistance(point.Point()->Position(), at);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = point.Point()->Position();
-                about = &water->Object();
-            }
+        for (const auto& point : water->DrinkPoints())
+            if (point.Point())
+                points.push_back(
+                    {FlatDistance(point.Point()->Position(), at), {point.Point()->Position(), &water->Object()}});
+    }
+    if (points.empty())
+        return std::nullopt;
+    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::optional<Engine::Vector3> best;
+    Engine::Object* about = nullptr;
+    float bestWalk = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < points.size() && i < 4; ++i) {
+        const float walk = WalkDistance(at, points[i].second.first);
+        if (walk < bestWalk) {
+            bestWalk = walk;
+            best = points[i].second.first;
+            about = points[i].second.second;
         }
     }
-    if (!best)
-        return std::nullopt;
+    if (!best) {
+        best = points.front().second.first;
+        about = points.front().second.second;
+    }
+    drinkPlace = *best;
+    drinkAbout = about;
+    drinkChoiceUntil = Now() + 15;
     return Goal {"go to water", about, best, 1.0f, "EatDrink/Drink", false};
 }
 
@@ -384,6 +434,66 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Eat()
         "hunt for food");
 }
 
+std::optional<AutoPlayer::Goal> AutoPlayer::BossTrip()
+{
+    const auto players = PlayerManager::Instance();
+    const auto family = FamilyManager::Instance();
+    if (!players || !family)
+        return std::nullopt;
+    const auto findBoss = [this] {
+        return HuntFor([](EnemyController& enemy) { return IsBossSide(SchemeTypeOf(enemy)); }, "hunt the boss",
+            std::numeric_limits<float>::max());
+    };
+    const float health = Part(players->healthCurrent, players->HealthMaximum());
+    if (Now() < bossTripUntil) {
+        // A death ends the journey; the cat comes back stronger, later.
+        if (tally.Deaths() > deathsAtTrip) {
+            Engine::Log::Info("autoplay: the boss won");
+            bossTripUntil = 0;
+            bossTripAfter = Now() + bossRetrySeconds;
+            return std::nullopt;
+        }
+        // Hurt on the way by what lives there: home to heal first.
+        if (health < 0.6f) {
+            Engine::Log::Info("autoplay: back from the boss's way to heal");
+            bossTripUntil = 0;
+            bossTripAfter = Now() + bossRetrySeconds / 5;
+            return std::nullopt;
+        }
+        // Left alone a while when the way was lost; the journey goes on after.
+        std::optional<Goal> boss = findBoss();
+        if (!boss)
+            return std::nullopt;
+        // Near the glade the family is waited for, so that they fight it together.
+        const Engine::Vector3 at = CatPosition();
+        if (boss->where && FlatDistance(*boss->where, at) < 110) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const auto& member : Engine::FindObjectsOfType<FamilyMemberController>())
+                nearest = std::min(nearest, FlatDistance(member->Transform().Position(), at));
+            if (nearest > 15 && nearest < std::numeric_limits<float>::max() && Now() - familyWaitSince < 30)
+                return Goal {"wait for the family", nullptr, std::nullopt, 0, "", false};
+        } else {
+            familyWaitSince = Now();
+        }
+        return boss;
+    }
+    // The boss and its assistants live apart, far off: a journey made strong, fed and in company.
+    const float satiety = Part(players->satietyCurrent, players->SatietyMaximum());
+    const float thirst = Part(players->thirstCurrent, players->ThirstMaximum());
+    const float familySatiety = family->FamilySatietyMaximum() > 0 ? family->SatietyPart() : 1;
+    if (Now() < bossTripAfter || players->level < bossLevel || family->family.empty() || health < 0.95f
+        || satiety < 0.7f || thirst < 0.7f || familySatiety < 0.6f)
+        return std::nullopt;
+    std::optional<Goal> boss = findBoss();
+    if (!boss)
+        return std::nullopt;
+    Engine::Log::Info("autoplay: off to the boss at level " + std::to_string(players->level) + " with "
+        + std::to_string(family->family.size()) + " beside");
+    bossTripUntil = Now() + bossTripSeconds;
+    deathsAtTrip = tally.Deaths();
+    return boss;
+}
+
 std::optional<AutoPlayer::Goal> AutoPlayer::FollowQuest()
 {
     const auto spawner = QuestSpawner::Instance();
@@ -404,12 +514,24 @@ std::optional<AutoPlayer::Goal> AutoPlayer::FollowQuest()
             // The quest's kind may live far off: it is sought wherever it is.
             "hunt " + archetype, std::numeric_limits<float>::max());
     }
-    if (dynamic_cast<HuntingMiniBossQuest*>(quest))
-        return HuntFor([](EnemyController& enemy) { return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::MiniBoss; },
+    if (dynamic_cast<HuntingMiniBossQuest*>(quest)) {
+        // Any mini-boss will do: the weakest one living, wherever it is.
+        float weakest = std::numeric_limits<float>::max();
+        for (const auto& enemy : EnemyController::Instances())
+            if (enemy && EnemyAlive(*enemy) && !Avoided(&enemy->Object())
+                && SchemeTypeOf(*enemy) == EnemyScheme::SchemeType::MiniBoss)
+                weakest = std::min(weakest, enemy->MaxHealth() * enemy->AttackPower());
+        return HuntFor(
+            [weakest](EnemyController& enemy) {
+                return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::MiniBoss
+                    && enemy.MaxHealth() * enemy.AttackPower() <= weakest;
+            },
             "hunt a mini-boss", std::numeric_limits<float>::max());
+    }
     if (auto* help = dynamic_cast<HelpFarmResidentQuest*>(quest)) {
         const Engine::Ref<FarmResident> resident = help->FarmResident();
-        return resident ? HelpResidentGoal(*resident) : std::nullopt;
+        // The quest's resident is served with food from wherever it lies.
+        return resident ? HelpResidentGoal(*resident, std::numeric_limits<float>::max()) : std::nullopt;
     }
     if (dynamic_cast<PlantVegetableQuest*>(quest))
         return PlantBed(true);
@@ -565,19 +687,8 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Hunt()
     if (health < 0.6f)
         return std::nullopt;
     const int level = players->level;
-    const auto family = FamilyManager::Instance();
-    const int helpers = family ? static_cast<int>(family->family.size()) : 0;
-    // The boss and its assistants live apart, far off: a journey made strong and in company.
-    if (level >= bossLevel && helpers > 0 && health > 0.95f)
-        if (std::optional<Goal> boss = HuntFor(
-                [](EnemyController& enemy) {
-                    return SchemeTypeOf(enemy) == EnemyScheme::SchemeType::Boss
-                        || SchemeTypeOf(enemy) == EnemyScheme::SchemeType::BossAssistant;
-                },
-                "hunt the boss", std::numeric_limits<float>::max()))
-            return boss;
     return HuntFor(
-        [level, health, helpers](EnemyController& enemy) {
+        [level, health](EnemyController& enemy) {
             switch (SchemeTypeOf(enemy)) {
             case EnemyScheme::SchemeType::Simple:
                 return EnemyLevel(enemy) <= level + 1;
@@ -585,7 +696,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::Hunt()
                 return health > 0.9f && EnemyLevel(enemy) <= level + 2;
             case EnemyScheme::SchemeType::Boss:
             case EnemyScheme::SchemeType::BossAssistant:
-                return level >= bossLevel && helpers > 0 && health > 0.95f;
+                return false; // A journey of its own.
             }
             return false;
         },
@@ -678,7 +789,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::FoodGoal(
     return Goal {what, &best->Object(), best->Transform().Position(), 0.9f, button, false};
 }
 
-std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resident)
+std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resident, float range)
 {
     if (!resident.HaveValidNeed())
         return std::nullopt;
@@ -706,7 +817,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::HelpResidentGoal(FarmResident& resid
             || !resident.IsNeededFood(food.Get()))
             continue;
         const float distance = FlatDistance(food->Transform().Position(), at);
-        if (distance < bestDistance && distance < huntRange) {
+        if (distance < bestDistance && distance < range) {
             bestDistance = distance;
             best = food.Get();
         }
@@ -793,7 +904,8 @@ void AutoPlayer::Pursue(const Goal& target)
                 const auto cat = Cat();
                 Engine::Log::Info("autoplay: left " + target.what + " at " + std::to_string(left) + " units"
                     + (stick && stick->Held() ? " held" : " free") + (cat->IsCommandExecuting() ? " busy" : "")
-                    + " corners " + std::to_string(corners.size()));
+                    + " corners " + std::to_string(corners.size()) + " from " + Place(CatPosition()) + " to "
+                    + Place(*target.where));
                 if (target.about)
                     avoidUntil[target.about] = Now() + avoidSeconds;
                 walkUntil = 0;

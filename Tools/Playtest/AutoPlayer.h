@@ -60,6 +60,7 @@ private:
     std::optional<Goal> Sleep();
     std::optional<Goal> Drink();
     std::optional<Goal> Eat();
+    std::optional<Goal> BossTrip();
     std::optional<Goal> FollowQuest();
     std::optional<Goal> FeedFamily();
     std::optional<Goal> GrowFamily();
@@ -79,7 +80,8 @@ private:
         const std::function<bool(class EnemyController&)>& wanted, const std::string& what, float range = huntRange);
     std::optional<Goal> FoodGoal(
         const std::function<bool(class Food&)>& wanted, const std::string& button, const std::string& what);
-    std::optional<Goal> HelpResidentGoal(class FarmResident& resident);
+    /// Food for the resident's need within range, or the hunt that makes it.
+    std::optional<Goal> HelpResidentGoal(class FarmResident& resident, float range = huntRange);
     std::optional<Goal> ClewGoal();
     /// The next bed to plant; asked by the quest, the cat spends more freely.
     std::optional<Goal> PlantBed(bool asked);
@@ -131,8 +133,17 @@ private:
     double walkUntil = 0;
     bool shopping = false; ///< On the way to the skins window and back.
     int skinToBuy = -1;
+    // The water last chosen, kept a while.
+    Engine::Vector3 drinkPlace;
+    Engine::Object* drinkAbout = nullptr;
+    double drinkChoiceUntil = 0;
     const Engine::Object* fetching = nullptr; ///< The food last fetched for a resident.
     double droppedAt = -1000;
     double plantAfter = 0;
     double shopAfter = 0; ///< A visit to the shop at most this often.
+    // A journey to the boss's glade: held to until the boss falls, the cat dies or time runs out.
+    double bossTripUntil = 0;
+    double bossTripAfter = 0; ///< The next journey no sooner than this.
+    int deathsAtTrip = 0;
+    double familyWaitSince = 0; ///< Near the glade, since when the family has been waited for.
 };

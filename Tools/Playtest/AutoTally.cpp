@@ -1,7 +1,9 @@
 #include "Tools/Playtest/AutoTally.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Value.h"
 #include "Game/Gameplay/ActorComponents/ActorCombat.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
@@ -105,12 +107,20 @@ void AutoTally::OnKill(Engine::Ref<ActorCombat> killer, Engine::Ref<ActorCombat>
         ++bosses;
 }
 
-void AutoTally::OnQuestStart(Quest&) { questStarted = now; }
+void AutoTally::OnQuestStart(Quest& quest)
+{
+    questStarted = now;
+    Engine::Log::Info("autoplay: quest " + quest.Name() + " begins");
+}
 
-void AutoTally::OnQuestEnd(Quest&, bool completed)
+void AutoTally::OnQuestEnd(Quest& quest, bool completed)
 {
     if (completed)
         ++quests;
+    char minutes[32];
+    std::snprintf(minutes, sizeof minutes, "%.1f", RunningQuestSeconds() / 60.0);
+    Engine::Log::Info(
+        "autoplay: quest " + quest.Name() + (completed ? " done" : " cancelled") + " after " + minutes + " minutes");
     longestQuest = std::max(longestQuest, RunningQuestSeconds());
     questStarted = -1;
 }
