@@ -1,13 +1,9 @@
 #include "Engine/Canvas/SpriteLibrary.h"
 
-// Private to this file, so other modules may carry their own copy of the decoder.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
 #include <algorithm>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Rendering/Bitmap.h"
 
 namespace Engine {
 
@@ -142,19 +138,19 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view name)
     if (!SafeRelative(relative))
         return nullptr;
     const std::filesystem::path file = imageFolder / relative;
-    int width = 0, height = 0, channels = 0;
-    stbi_set_flip_vertically_on_load_thread(1); // texture rows run bottom to top
-    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    if (pixels == nullptr)
+    Bitmap picture;
+    std::string error;
+    if (!picture.Load(file.string(), error))
         return nullptr;
-    std::shared_ptr<Sprite> sprite = Pack(width, height, pixels);
+    picture.FlipVertically(); // texture rows run bottom to top
+    const int width = picture.Width(), height = picture.Height();
+    std::shared_ptr<Sprite> sprite = Pack(width, height, picture.Pixels().data());
     if (!sprite) {
         sprite = std::make_shared<Sprite>();
         sprite->texture = std::make_shared<CanvasTexture>(CanvasTexture::Format::Rgba8, width, height);
-        sprite->texture->Write(0, 0, width, height, pixels);
+        sprite->texture->Write(0, 0, width, height, picture.Pixels().data());
         sprite->pixelSize = {static_cast<float>(width), static_cast<float>(height)};
     }
-    stbi_image_free(pixels);
     return sprite;
 }
 

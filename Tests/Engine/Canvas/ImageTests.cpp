@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "Engine/Canvas/ImageGeometry.h"
 #include "Engine/Canvas/SpriteLibrary.h"
 #include "Engine/Canvas/UiSpriteSheet.h"
+#include "Engine/Rendering/Bitmap.h"
 
 using namespace Engine;
 
@@ -174,4 +177,31 @@ TEST(SpriteLibrary, SmallPicturesShareAPageWithTheInterfacesOwn)
     // A large picture does not go in a page.
     std::vector<std::uint8_t> large(300 * 20 * 4, 0);
     EXPECT_EQ(library.Pack(300, 20, large.data()), nullptr);
+}
+
+TEST(SpriteLibrary, PicturesLoadFromTheImageFolderWithTheirRowsBottomUp)
+{
+    const std::filesystem::path folder = testing::TempDir() + "sprite-pictures";
+    std::filesystem::create_directories(folder / "Icons");
+    Bitmap file(3, 2, Color(1, 0, 0, 1)); // top row red, bottom row blue, as the file stores them
+    for (int x = 0; x < 3; ++x)
+        file.SetPixel(x, 1, Color(0, 0, 1, 1));
+    ASSERT_TRUE(file.SavePng((folder / "Icons/Flag.png").string()));
+    std::filesystem::create_directories(folder.parent_path() / "outside");
+    ASSERT_TRUE(file.SavePng((folder.parent_path() / "outside/Flag.png").string()));
+
+    SpriteLibrary& library = SpriteLibrary::Instance();
+    library.SetImageFolder(folder);
+    const std::shared_ptr<const Sprite> flag = library.Find("Icons/Flag.png");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->pixelSize, Vector2(3, 2));
+    const float size = SpriteLibrary::PageSize;
+    const int x = static_cast<int>(flag->uv.x * size), y = static_cast<int>(flag->uv.y * size);
+    EXPECT_EQ(flag->texture->PixelAt(x, y)[2], 255) << "the texture's first row is the picture's bottom";
+    EXPECT_EQ(flag->texture->PixelAt(x + 2, y + 1)[0], 255);
+
+    EXPECT_EQ(library.Find("Missing.png"), nullptr);
+    EXPECT_EQ(library.Find("../outside/Flag.png"), nullptr);
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(folder.parent_path() / "outside");
 }
