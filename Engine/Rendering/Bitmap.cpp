@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -12,7 +13,7 @@ namespace Engine {
 
 namespace {
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.0f)); }
 
 } // namespace
 
