@@ -207,7 +207,7 @@ bool ReadClip(const tinygltf::Model& file, const tinygltf::Animation& animation,
             ok = ReadTrack(file, sampler, 3, channel.scale, error);
         }
         if (!ok) {
-            error = "clip \"" + clip.name + "\": " + error;
+            error.insert(0, "clip \"" + clip.name + "\": ");
             return false;
         }
         for (float time : {channel.position.Empty() ? 0.0f : channel.position.times.back(),
@@ -255,7 +255,7 @@ std::shared_ptr<const AnimatedModel> AnimatedModel::Load(const std::string& path
     for (const tinygltf::Animation& animation : file.animations) {
         AnimationClip clip;
         if (!ReadClip(file, animation, jointOfNode, clip, error)) {
-            error = path + ": " + error;
+            error.insert(0, path + ": ");
             return nullptr;
         }
         model->clips.push_back(std::move(clip));

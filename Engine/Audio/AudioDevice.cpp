@@ -70,7 +70,7 @@ void AudioDevice::Update()
         return;
     double elapsed = clock.Seconds() - silentStart;
     auto due = static_cast<std::int64_t>(std::floor(elapsed * mixer.SampleRate()));
-    scratch.resize(2 * silentChunk);
+    scratch.resize(2 * static_cast<std::size_t>(silentChunk));
     while (silentFrames < due) {
         int frames = static_cast<int>(std::min<std::int64_t>(silentChunk, due - silentFrames));
         mixer.Mix(scratch.data(), frames);

@@ -169,7 +169,7 @@ int AudioMixer::ActiveVoices() const
 void AudioMixer::Mix(float* out, int frames)
 {
     std::lock_guard lock(mutex);
-    std::fill(out, out + 2 * frames, 0.0f);
+    std::fill(out, out + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
     for (Voice& voice : voices)
         if (voice.state != State::Free && voice.state != State::Paused)
             MixVoice(voice, out, frames);
@@ -238,7 +238,7 @@ float AudioMixer::Sample(Voice& voice, std::int64_t frame, int channel)
 bool AudioMixer::FillWindow(Voice& voice, std::int64_t frame)
 {
     const int channels = voice.clip->Channels();
-    voice.window.resize(static_cast<std::size_t>((streamWindow + 1) * channels));
+    voice.window.resize(static_cast<std::size_t>(streamWindow + 1) * channels);
     // Reading on from the window's end keeps its last frame, which interpolation still needs.
     bool sequential = voice.windowFrames > 0 && frame == voice.windowStart + voice.windowFrames;
     int kept = 0;
@@ -248,7 +248,7 @@ bool AudioMixer::FillWindow(Voice& voice, std::int64_t frame)
     } else if (!voice.stream->Seek(frame)) {
         return false;
     }
-    int got = voice.stream->Read(voice.window.data() + kept * channels, streamWindow);
+    int got = voice.stream->Read(voice.window.data() + static_cast<std::ptrdiff_t>(kept) * channels, streamWindow);
     voice.windowStart = frame - kept;
     voice.windowFrames = kept + got;
     return got > 0;
@@ -258,7 +258,7 @@ void AudioMixer::Limit(float* out, int frames)
 {
     // Instant attack, so no sample passes the limit; a 50 ms release brings the gain back smoothly.
     const float release = std::exp(-1.0f / (0.05f * static_cast<float>(sampleRate)));
-    for (int i = 0; i < frames; ++i) {
+    for (std::ptrdiff_t i = 0; i < frames; ++i) {
         float& left = out[2 * i];
         float& right = out[2 * i + 1];
         if (!std::isfinite(left))

@@ -86,7 +86,7 @@ void CanvasAction::Describe(TypeBuilder<CanvasAction>& type)
 void InvokeActions(const CanvasActionList& actions, const PointerEvent* event, const float* value)
 {
     // A copy: an action may destroy or rebuild the list's owner.
-    const CanvasActionList copy = actions;
+    const CanvasActionList copy = actions; // NOLINT(performance-unnecessary-copy-initialization)
     for (const CanvasAction& action : copy) {
         try {
             Invoke(action, event, value);

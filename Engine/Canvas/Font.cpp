@@ -171,7 +171,7 @@ bool Font::Render(std::uint32_t glyph, GlyphBitmap& out) const
                 continue;
             }
             // Premultiplied BGRA to straight RGBA.
-            const unsigned char* p = source + x * 4;
+            const unsigned char* p = source + static_cast<std::ptrdiff_t>(x) * 4;
             const int alpha = p[3];
             auto straight
                 = [alpha](int c) { return static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min(255, c * 255 / alpha)); };

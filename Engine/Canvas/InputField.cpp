@@ -17,7 +17,7 @@ void InputField::Describe(TypeBuilder<InputField>& type)
     type.Field("onEndEdit", &InputField::onEndEdit);
 }
 
-void InputField::SetText(std::string value)
+void InputField::SetText(const std::string& value)
 {
     buffer.SetText(value);
     text = buffer.Text();

@@ -27,7 +27,7 @@ public:
     CanvasActionList onEndEdit;
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string value);
+    void SetText(const std::string& value);
     int CharacterLimit() const { return buffer.characterLimit; }
     void SetCharacterLimit(int value);
     TextEditBuffer::ContentType ContentType() const { return buffer.contentType; }

@@ -1,13 +1,13 @@
 #include "Engine/Canvas/SpriteLibrary.h"
 
-// Private to this file, so other modules may carry their own copy of the decoder.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
 #include <algorithm>
+#include <future>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Rendering/Bitmap.h"
 
 namespace Engine {
 
@@ -150,8 +150,8 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view name)
     if (!SafeRelative(relative))
         return nullptr;
     const std::filesystem::path file = imageFolder / relative;
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info(file.c_str(), &width, &height, &channels) || width <= 0 || height <= 0)
+    int width = 0, height = 0;
+    if (!Bitmap::ReadSize(file.string(), width, height))
         return nullptr;
     if (width > PagedLimit || height > PagedLimit) {
         // A picture too large for a page (the map) keeps a texture of its own, and is decoded on
@@ -160,30 +160,29 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view name)
         sprite->texture = std::make_shared<CanvasTexture>(CanvasTexture::Format::Rgba8, width, height);
         sprite->pixelSize = {static_cast<float>(width), static_cast<float>(height)};
         sprite->texture->SetPending(std::async(std::launch::async, [file, width, height] {
-            std::vector<std::uint8_t> rgba;
-            int w = 0, h = 0, n = 0;
-            stbi_set_flip_vertically_on_load_thread(1); // texture rows run bottom to top
-            if (unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &n, 4)) {
-                if (w == width && h == height)
-                    rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
-                stbi_image_free(pixels);
-            }
-            return rgba;
+            Bitmap picture;
+            std::string error;
+            if (!picture.Load(file.string(), error) || picture.Width() != width || picture.Height() != height)
+                return std::vector<std::uint8_t>();
+            picture.FlipVertically(); // texture rows run bottom to top
+            return std::move(picture.Pixels());
         }));
         return sprite;
     }
-    stbi_set_flip_vertically_on_load_thread(1); // texture rows run bottom to top
-    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    if (pixels == nullptr)
+    Bitmap picture;
+    std::string error;
+    if (!picture.Load(file.string(), error))
         return nullptr;
-    std::shared_ptr<Sprite> sprite = Pack(width, height, pixels);
+    picture.FlipVertically(); // texture rows run bottom to top
+    width = picture.Width();
+    height = picture.Height();
+    std::shared_ptr<Sprite> sprite = Pack(width, height, picture.Pixels().data());
     if (!sprite) {
         sprite = std::make_shared<Sprite>();
         sprite->texture = std::make_shared<CanvasTexture>(CanvasTexture::Format::Rgba8, width, height);
-        sprite->texture->Write(0, 0, width, height, pixels);
+        sprite->texture->Write(0, 0, width, height, picture.Pixels().data());
         sprite->pixelSize = {static_cast<float>(width), static_cast<float>(height)};
     }
-    stbi_image_free(pixels);
     return sprite;
 }
 

@@ -72,7 +72,8 @@ struct Painter {
                 // Four samples a pixel keep curved edges smooth.
                 Color sum = Color::Clear();
                 for (int s = 0; s < 4; ++s) {
-                    const Vector2 p {x + 0.25f + 0.5f * (s % 2), y + 0.25f + 0.5f * (s / 2)};
+                    const int column = s % 2, row = s / 2;
+                    const Vector2 p {x + 0.25f + 0.5f * column, y + 0.25f + 0.5f * row};
                     const Color c = shade(p);
                     sum = sum + Color(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
                 }

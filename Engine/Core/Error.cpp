@@ -18,7 +18,7 @@ namespace {
 /// "binary(_ZN6Engine3FooEv+0x12) [0x...]" -> "Engine::Foo()".
 std::string ReadableFrame(const char* symbol)
 {
-    const std::string text(symbol);
+    std::string text(symbol);
     const std::size_t open = text.find('(');
     const std::size_t plus = text.find('+', open);
     if (open == std::string::npos || plus == std::string::npos || plus == open + 1)

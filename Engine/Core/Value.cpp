@@ -84,7 +84,7 @@ void Write(std::string& out, const Value& value, int indent, int depth)
         if (indent <= 0)
             return;
         out += '\n';
-        out.append(static_cast<std::size_t>(indent * level), ' ');
+        out.append(static_cast<std::size_t>(indent) * level, ' ');
     };
     switch (value.GetKind()) {
     case Value::Kind::Null:

@@ -17,7 +17,7 @@ void LocalisationParameters::SetParameterValue(const std::string& name, const st
         text->Refresh();
 }
 
-void LocalisationParameters::SetList(std::vector<std::pair<std::string, std::string>> list)
+void LocalisationParameters::SetList(const std::vector<std::pair<std::string, std::string>>& list)
 {
     values.clear();
     for (auto& [name, value] : list)

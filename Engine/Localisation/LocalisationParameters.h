@@ -19,7 +19,7 @@ public:
     const Localisation::Parameters& Values() const { return values; }
 
 private:
-    void SetList(std::vector<std::pair<std::string, std::string>> list);
+    void SetList(const std::vector<std::pair<std::string, std::string>>& list);
     std::vector<std::pair<std::string, std::string>> List() const;
 
     Localisation::Parameters values;

@@ -5,6 +5,7 @@
 #include <DetourNavMeshBuilder.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -16,6 +17,15 @@
 namespace Engine {
 
 namespace {
+
+/// The corners of triangle t.
+std::array<Vector3, 3> Corners(const NavMeshGeometry& geometry, int t)
+{
+    const std::vector<Vector3>& v = geometry.Vertices();
+    const std::vector<int>& idx = geometry.Indices();
+    const std::size_t first = static_cast<std::size_t>(t) * 3;
+    return {v[idx[first]], v[idx[first + 1]], v[idx[first + 2]]};
+}
 
 struct RecastFree {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -86,11 +96,9 @@ rcConfig MakeConfig(const NavMeshBuildSettings& s)
 std::vector<unsigned char> TriangleAreas(const NavMeshGeometry& geometry, float slopeDegrees)
 {
     const float minUp = std::cos(slopeDegrees * Deg2Rad);
-    const auto& v = geometry.Vertices();
-    const auto& idx = geometry.Indices();
     std::vector<unsigned char> result(geometry.TriangleCount(), RC_NULL_AREA);
     for (int t = 0; t < geometry.TriangleCount(); ++t) {
-        const Vector3 a = v[idx[t * 3]], b = v[idx[t * 3 + 1]], c = v[idx[t * 3 + 2]];
+        const auto [a, b, c] = Corners(geometry, t);
         const Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
         const int area = geometry.Areas()[t];
         if (normal.y > minUp && area != NavMeshArea::NotWalkable && area < NavMeshArea::Count)
@@ -159,10 +167,8 @@ TileBytes TileBaker::Bake(int tx, int tz, const std::vector<int>& triangles)
 
 bool TileBaker::Rasterize(rcHeightfield& field, const std::vector<int>& triangles)
 {
-    const auto& v = geometry.Vertices();
-    const auto& idx = geometry.Indices();
     for (int t : triangles) {
-        const Vector3 a = v[idx[t * 3]], b = v[idx[t * 3 + 1]], c = v[idx[t * 3 + 2]];
+        const auto [a, b, c] = Corners(geometry, t);
         if (!rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, areas[t], field, cfg.walkableClimb))
             return false;
     }
@@ -244,10 +250,8 @@ std::vector<std::vector<int>> TrianglesByTile(
     const float tileWidth = cfg.tileSize * cfg.cs;
     const float border = cfg.borderSize * cfg.cs;
     std::vector<std::vector<int>> buckets(static_cast<std::size_t>(tilesX) * tilesZ);
-    const auto& v = geometry.Vertices();
-    const auto& idx = geometry.Indices();
     for (int t = 0; t < geometry.TriangleCount(); ++t) {
-        const Vector3 a = v[idx[t * 3]], b = v[idx[t * 3 + 1]], c = v[idx[t * 3 + 2]];
+        const auto [a, b, c] = Corners(geometry, t);
         const Vector3 lo = Vector3::Min(a, Vector3::Min(b, c)), hi = Vector3::Max(a, Vector3::Max(b, c));
         const int x0 = std::max(0, static_cast<int>(std::floor((lo.x - border - origin.x) / tileWidth)));
         const int x1 = std::min(tilesX - 1, static_cast<int>(std::floor((hi.x + border - origin.x) / tileWidth)));

@@ -14,7 +14,7 @@ namespace {
 
 constexpr char fileMagic[8] = {'M', 'P', 'N', 'A', 'V', 'M', 'S', 'H'};
 constexpr std::uint32_t fileVersion = 1;
-constexpr std::uintmax_t maxFileSize = 512u * 1024u * 1024u;
+constexpr std::uintmax_t maxFileSize = std::uintmax_t {512} * 1024 * 1024;
 
 /// Reads fixed-size values from a byte buffer without ever passing its end.
 class ByteReader {
@@ -68,7 +68,7 @@ bool TileSizeMatchesHeader(const char* data, std::size_t size)
     const std::size_t needed = Align4(sizeof(dtMeshHeader)) + Align4(sizeof(float) * 3 * header.vertCount)
         + Align4(sizeof(dtPoly) * header.polyCount) + Align4(sizeof(dtLink) * header.maxLinkCount)
         + Align4(sizeof(dtPolyDetail) * header.detailMeshCount) + Align4(sizeof(float) * 3 * header.detailVertCount)
-        + Align4(4u * header.detailTriCount) + Align4(sizeof(dtBVNode) * header.bvNodeCount)
+        + Align4(std::size_t {4} * header.detailTriCount) + Align4(sizeof(dtBVNode) * header.bvNodeCount)
         + Align4(sizeof(dtOffMeshConnection) * header.offMeshConCount);
     return needed <= size;
 }

@@ -101,7 +101,7 @@ bool NavMeshWorld::CalculatePath(Vector3 from, Vector3 to, const NavMeshQueryFil
         &start.x, &end.x, native->polys.data(), count, corners, nullptr, nullptr, &cornerCount, maxPathCorners);
     path.corners.reserve(cornerCount);
     for (int i = 0; i < cornerCount; ++i)
-        path.corners.push_back(Detail::ToVector(corners + i * 3));
+        path.corners.push_back(Detail::ToVector(corners + static_cast<std::ptrdiff_t>(i) * 3));
     path.polygons.assign(native->polys.begin(), native->polys.begin() + count);
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;

@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -12,7 +13,7 @@ namespace Engine {
 
 namespace {
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.0f)); }
 
 } // namespace
 
@@ -39,6 +40,12 @@ bool Bitmap::Load(const std::string& path, std::string& error)
     pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(data);
     return true;
+}
+
+bool Bitmap::ReadSize(const std::string& path, int& width, int& height)
+{
+    int channels = 0;
+    return stbi_info(path.c_str(), &width, &height, &channels) != 0 && width > 0 && height > 0;
 }
 
 bool Bitmap::LoadFromMemory(const std::uint8_t* bytes, std::size_t size, std::string& error)

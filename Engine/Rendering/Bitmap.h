@@ -16,6 +16,8 @@ public:
 
     /// Reads a PNG (or any format the loader knows) from disk; false with error filled on failure.
     bool Load(const std::string& path, std::string& error);
+    /// Reads only the size of an image file; false when it is no picture the loader knows.
+    static bool ReadSize(const std::string& path, int& width, int& height);
     /// Reads an encoded image held in memory, as a model file embeds it.
     bool LoadFromMemory(const std::uint8_t* bytes, std::size_t size, std::string& error);
     /// Writes a PNG; false when the file cannot be written.

@@ -210,7 +210,7 @@ template<typename T> std::size_t AppendStream(std::vector<std::uint8_t>& bytes, 
 void FloatAttribute(GLuint location, int components, std::size_t offset)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, 0, VertexLayout::BufferOffset(offset));
 }
 
 } // namespace
@@ -255,7 +255,7 @@ void Mesh::Upload()
     if (skinned) {
         glEnableVertexAttribArray(VertexLayout::bones);
         glVertexAttribPointer(
-            VertexLayout::bones, 4, GL_UNSIGNED_SHORT, GL_FALSE, 0, reinterpret_cast<const void*>(bonesAt));
+            VertexLayout::bones, 4, GL_UNSIGNED_SHORT, GL_FALSE, 0, VertexLayout::BufferOffset(bonesAt));
         FloatAttribute(VertexLayout::weights, 4, weightsAt);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);

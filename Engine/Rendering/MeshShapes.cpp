@@ -89,7 +89,7 @@ MeshRef Grid(Vector2 size, int cellsX, int cellsZ)
         }
     auto mesh = Mesh::Create("grid");
     mesh->SetPositions(std::move(positions));
-    mesh->SetNormals(std::vector<Vector3>((cellsX + 1) * (cellsZ + 1), Vector3::Up()));
+    mesh->SetNormals(std::vector<Vector3>(static_cast<std::size_t>(cellsX + 1) * (cellsZ + 1), Vector3::Up()));
     mesh->SetUvs(std::move(uvs));
     mesh->SetTriangles(std::move(triangles));
     return mesh;
@@ -98,6 +98,7 @@ MeshRef Grid(Vector2 size, int cellsX, int cellsZ)
 MeshRef WireBox()
 {
     std::vector<Vector3> corners;
+    corners.reserve(8);
     for (int i = 0; i < 8; ++i)
         corners.push_back({(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f});
     std::vector<std::uint32_t> lines;

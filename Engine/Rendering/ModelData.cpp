@@ -49,7 +49,7 @@ std::vector<Vector4> ReadAccessor(const tinygltf::Model& file, int index, std::s
     for (std::size_t i = 0; i < accessor.count; ++i) {
         const unsigned char* element = data.data() + start + i * stride;
         for (int c = 0; c < std::min(components, 4); ++c) {
-            const unsigned char* at = element + c * componentSize;
+            const unsigned char* at = element + static_cast<std::ptrdiff_t>(c) * componentSize;
             float value = 0;
             switch (accessor.componentType) {
             case TINYGLTF_COMPONENT_TYPE_FLOAT:
@@ -164,17 +164,20 @@ bool ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primi
         return false;
     }
     std::vector<Vector3> points;
+    points.reserve(positions.size());
     for (const Vector4& p : positions)
         points.push_back(ModelData::MirrorZ(Vector3(p.x, p.y, p.z)));
     mesh.SetPositions(std::move(points));
     if (auto normals = attribute("NORMAL"); normals.size() == positions.size()) {
         std::vector<Vector3> values;
+        values.reserve(normals.size());
         for (const Vector4& n : normals)
             values.push_back(ModelData::MirrorZ(Vector3(n.x, n.y, n.z)));
         mesh.SetNormals(std::move(values));
     }
     if (auto uvs = attribute("TEXCOORD_0"); uvs.size() == positions.size()) {
         std::vector<Vector2> values;
+        values.reserve(uvs.size());
         for (const Vector4& uv : uvs)
             values.push_back({uv.x, uv.y});
         mesh.SetUvs(std::move(values));
@@ -182,6 +185,7 @@ bool ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primi
     if (auto colors = attribute("COLOR_0"); colors.size() == positions.size()) {
         const bool hasAlpha = file.accessors[primitive.attributes.at("COLOR_0")].type == TINYGLTF_TYPE_VEC4;
         std::vector<Color> values;
+        values.reserve(colors.size());
         for (const Vector4& c : colors)
             values.push_back(ToColor({c.x, c.y, c.z, hasAlpha ? c.w : 1.0f}));
         mesh.SetColors(std::move(values));
@@ -259,7 +263,7 @@ bool ModelData::Load(const std::string& path, std::string& error)
         for (const tinygltf::Primitive& primitive : source.primitives) {
             auto part = Mesh::Create(source.name);
             if (!ReadPrimitive(file, primitive, *part, error)) {
-                error = path + ": mesh \"" + source.name + "\": " + error;
+                error.insert(0, path + ": mesh \"" + source.name + "\": ");
                 return false;
             }
             // Parts share the file's material objects, so a material found by name is the one drawn;
@@ -304,7 +308,7 @@ bool ModelData::Load(const std::string& path, std::string& error)
             skin.joints.push_back(joint >= 0 && joint < static_cast<int>(nodes.size()) ? joint : -1);
         const std::vector<Matrix4x4> bindPoses = ReadMatrices(file, source.inverseBindMatrices, error);
         if (!error.empty()) {
-            error = path + ": skin \"" + source.name + "\": " + error;
+            error.insert(0, path + ": skin \"" + source.name + "\": ");
             return false;
         }
         skins.push_back(std::move(skin));

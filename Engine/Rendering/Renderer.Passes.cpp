@@ -132,7 +132,7 @@ void Renderer::BindItem(ShaderProgram& program, const Item& item)
             const unsigned location = VertexLayout::instance + column;
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
-                reinterpret_cast<const void*>(column * 4 * sizeof(float)));
+                VertexLayout::BufferOffset(std::size_t {column} * 4 * sizeof(float)));
             glVertexAttribDivisor(location, 1);
         }
     }

@@ -7,6 +7,7 @@
 #include "Engine/Rendering/GpuContext.h"
 #include "Engine/Rendering/RenderStats.h"
 #include "Engine/Rendering/ShaderProgram.h"
+#include "Engine/Rendering/VertexLayout.h"
 
 namespace Engine {
 
@@ -49,12 +50,11 @@ ScreenPass::Buffers ScreenPass::MakeBuffers() const
     constexpr GLsizei stride = sizeof(ScreenVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(
-        0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ScreenVertex, position)));
+        0, 2, GL_FLOAT, GL_FALSE, stride, VertexLayout::BufferOffset(offsetof(ScreenVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ScreenVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, VertexLayout::BufferOffset(offsetof(ScreenVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(
-        2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ScreenVertex, colour)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, VertexLayout::BufferOffset(offsetof(ScreenVertex, colour)));
     return buffers;
 }
 
@@ -150,7 +150,7 @@ void ScreenPass::Draw(
                 glDisable(GL_SCISSOR_TEST);
             }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
+                VertexLayout::BufferOffset(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
             ++stats.draws;
             stats.triangles += static_cast<int>(batch.indexCount / 3);
         }

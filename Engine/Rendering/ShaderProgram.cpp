@@ -103,7 +103,7 @@ ShaderProgram* ShaderLibrary::Get(const std::string& family, const std::vector<s
         lastError = "no shader named " + family;
     } else {
         std::string error;
-        const std::string common = ShaderSources::Common();
+        const std::string& common = ShaderSources::Common();
         program = ShaderProgram::Build(header + common + sources->vertex, header + common + sources->fragment, error);
         if (!program)
             lastError = family + ": " + error;

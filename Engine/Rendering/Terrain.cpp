@@ -155,13 +155,13 @@ void Terrain::Submit(Renderer& renderer)
         for (int x = 0; x < coarseX; ++x) {
             const float away = distance(x * 2, z * 2, 2);
             if (away > middleDistance) {
-                const auto index = static_cast<std::size_t>(z * coarseX + x);
+                const std::size_t index = static_cast<std::size_t>(z) * coarseX + x;
                 draw(away > coarseDistance ? coarse[index] : wideMiddle[index]);
                 continue;
             }
             for (int fz = z * 2; fz < std::min(z * 2 + 2, chunksZ); ++fz)
                 for (int fx = x * 2; fx < std::min(x * 2 + 2, chunksX); ++fx) {
-                    const auto index = static_cast<std::size_t>(fz * chunksX + fx);
+                    const std::size_t index = static_cast<std::size_t>(fz) * chunksX + fx;
                     draw(distance(fx, fz, 1) > middleDistance ? middle[index] : fine[index]);
                 }
         }

@@ -39,9 +39,11 @@ Object& ContentLoader::CopyTree(const Object& original, Transform* parent, Scene
             if (component.get() == source.transform || component->IsDestroying())
                 continue;
             const TypeInfo* type = component->Type();
-            if (!type)
-                throw Error("the component " + DemangledName(typeid(*component).name()) + " on \"" + source.Name()
+            if (!type) {
+                const Component& undescribed = *component;
+                throw Error("the component " + DemangledName(typeid(undescribed).name()) + " on \"" + source.Name()
                     + "\" is not described, so it cannot be copied");
+            }
             Component& added = copy.AddComponent(*type);
             if (auto* behaviour = dynamic_cast<const Behaviour*>(component.get()))
                 static_cast<Behaviour&>(added).SetEnabled(behaviour->Enabled());

@@ -218,7 +218,7 @@ std::string Transform::Path() const
 {
     std::string path = Object().Name();
     for (const Transform* up = parent; up; up = up->parent)
-        path = up->Object().Name() + "/" + path;
+        path.insert(0, up->Object().Name() + "/");
     return path;
 }
 

@@ -100,13 +100,14 @@ NrbfValue Dictionary(Entries entries)
     std::set<std::string_view> keys;
     std::vector<NrbfValue> pairs;
     pairs.reserve(entries.size());
-    for (auto& [key, value] : entries) {
+    for (auto& entry : entries) {
+        const std::string& key = entry.first;
         if (!keys.insert(key).second)
             throw NrbfError("dictionary key " + key + " appears twice");
         auto pair = NrbfObject::Make(pairType.className, {}, true);
         pair->Members().reserve(2);
         pair->Add("key", NrbfType::String(), key);
-        pair->Add("value", NrbfType::Object(), std::move(value));
+        pair->Add("value", NrbfType::Object(), std::move(entry.second));
         pairs.push_back(std::move(pair));
     }
     auto comparer = NrbfObject::Make(Generic(comparerName, {NrbfType::String()}));
@@ -155,6 +156,7 @@ NrbfValue KeyValuePair(const NrbfType& keyType, NrbfValue key, const NrbfType& v
 NrbfValue Tuple(std::vector<std::pair<NrbfType, NrbfValue>> items)
 {
     std::vector<NrbfType> types;
+    types.reserve(items.size());
     for (const auto& item : items)
         types.push_back(item.first);
     auto tuple = NrbfObject::Make(TupleType(types).className, {}, true);

@@ -16,7 +16,7 @@ struct NavAgent::Native {
     dtPathCorridor corridor;
     dtQueryFilter filter;
     int filterMask = 0; ///< The area mask the filter was made for.
-    std::array<float, maxCorners * 3> cornerVerts {};
+    std::array<float, std::size_t {maxCorners} * 3> cornerVerts {};
     std::array<unsigned char, maxCorners> cornerFlags {};
     std::array<dtPolyRef, maxCorners> cornerPolys {};
     int cornerCount = 0;
@@ -24,7 +24,7 @@ struct NavAgent::Native {
 
     Native() { corridor.init(maxPath); }
 
-    Vector3 Corner(int i) const { return Detail::ToVector(cornerVerts.data() + i * 3); }
+    Vector3 Corner(int i) const { return Detail::ToVector(cornerVerts.data() + static_cast<std::ptrdiff_t>(i) * 3); }
 
     const dtQueryFilter& Filter(int areaMask)
     {

@@ -32,7 +32,7 @@ std::shared_ptr<Engine::Mesh> MeshUtils::CreateSector(float angle, float radius,
     // Two more triangles than the fan needs stay empty, as the display has always drawn it.
     std::vector<std::uint32_t> triangles(3 * static_cast<std::size_t>(n + 1), 0);
     for (int j = 1; j <= n - 1; ++j) {
-        const auto at = static_cast<std::size_t>(3 * (j - 1));
+        const std::size_t at = 3 * static_cast<std::size_t>(j - 1);
         triangles[at] = 0;
         triangles[at + 1] = static_cast<std::uint32_t>(j);
         triangles[at + 2] = static_cast<std::uint32_t>(j + 1);

@@ -16,9 +16,9 @@ void ButtonSound::Attach(Engine::Behaviour& owner, std::function<void()> play)
 {
     Engine::Object& object = owner.Object();
     if (const Engine::Ref<Engine::PointerTrigger> trigger = object.GetComponent<Engine::PointerTrigger>()) {
-        trigger->pointerDownEvent.Add(&owner, [play](const Engine::PointerEvent&) { play(); });
+        trigger->pointerDownEvent.Add(&owner, [play = std::move(play)](const Engine::PointerEvent&) { play(); });
         return;
     }
     if (const Engine::Ref<Engine::Button> button = object.GetComponent<Engine::Button>())
-        button->clickEvent.Add(&owner, [play] { play(); });
+        button->clickEvent.Add(&owner, [play = std::move(play)] { play(); });
 }

@@ -253,9 +253,7 @@ void WorldRelativePanelPriorityController::DisableRings()
 
 void WorldRelativePanelPriorityController::ChooseNeedPanels(const std::string& need, bool carcassFirst)
 {
-    if (WorldPanelText::IsItemName(need))
-        GetActiveFoodPanels(need);
-    else if (carcassFirst && HaveSpawnedCarcassOf(need))
+    if (WorldPanelText::IsItemName(need) || (carcassFirst && HaveSpawnedCarcassOf(need)))
         GetActiveFoodPanels(need);
     else
         GetActiveEnemyPanels(need);

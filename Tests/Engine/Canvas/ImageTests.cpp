@@ -7,11 +7,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "Engine/Canvas/ImageGeometry.h"
 #include "Engine/Canvas/SpriteLibrary.h"
 #include "Engine/Canvas/UiSpriteSheet.h"
+#include "Engine/Rendering/Bitmap.h"
 
 using namespace Engine;
 
@@ -226,4 +228,32 @@ TEST(SpriteLibrary, LargePicturesKeepTheirOwnTextureAndArriveWhole)
     EXPECT_EQ(library.Find("Missing.png"), nullptr);
     library.SetImageFolder("Images");
     std::filesystem::remove_all(folder);
+}
+
+TEST(SpriteLibrary, PicturesLoadFromTheImageFolderWithTheirRowsBottomUp)
+{
+    const std::filesystem::path folder = testing::TempDir() + "sprite-pictures";
+    std::filesystem::create_directories(folder / "Icons");
+    Bitmap file(3, 2, Color(1, 0, 0, 1)); // top row red, bottom row blue, as the file stores them
+    for (int x = 0; x < 3; ++x)
+        file.SetPixel(x, 1, Color(0, 0, 1, 1));
+    ASSERT_TRUE(file.SavePng((folder / "Icons/Flag.png").string()));
+    std::filesystem::create_directories(folder.parent_path() / "outside");
+    ASSERT_TRUE(file.SavePng((folder.parent_path() / "outside/Flag.png").string()));
+
+    SpriteLibrary& library = SpriteLibrary::Instance();
+    library.SetImageFolder(folder);
+    const std::shared_ptr<const Sprite> flag = library.Find("Icons/Flag.png");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->pixelSize, Vector2(3, 2));
+    const float size = SpriteLibrary::PageSize;
+    const int x = static_cast<int>(flag->uv.x * size), y = static_cast<int>(flag->uv.y * size);
+    EXPECT_EQ(flag->texture->PixelAt(x, y)[2], 255) << "the texture's first row is the picture's bottom";
+    EXPECT_EQ(flag->texture->PixelAt(x + 2, y + 1)[0], 255);
+
+    EXPECT_EQ(library.Find("Missing.png"), nullptr);
+    EXPECT_EQ(library.Find("../outside/Flag.png"), nullptr);
+    library.SetImageFolder("Images");
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(folder.parent_path() / "outside");
 }

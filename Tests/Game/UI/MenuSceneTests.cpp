@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "Engine/Animation/AnimatedModel.h"
-#include "Engine/Audio/AudioClipLibrary.h"
 #include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/Text.h"
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/Format.h"
-#include "Engine/Core/Log.h"
-#include "Engine/Device/Device.h"
-#include "Engine/Rendering/ModelLibrary.h"
-#include "Engine/Scene/ContentLoader.h"
 #include "Engine/Scene/Find.h"
 #include "Engine/Scene/Object.h"
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
-#include "Engine/Services/Services.h"
-#include "Game/GameStartUp.h"
 #include "Game/Gameplay/ActorComponents/Player/PlayerSleepController.h"
 #include "Game/Gameplay/Planting/VegetableBehaviour.h"
 #include "Game/Gameplay/Spawners/Clew/Clew.h"
@@ -35,54 +22,9 @@
 #include "Game/UI/Menu/MenuCounters.h"
 #include "Game/UI/Menu/SuperBonusIcon.h"
 #include "Game/UI/Windows/MenuWindow.h"
+#include "Tests/Support/MenuScene.h"
 
 namespace {
-
-/// The real menu scene on offline services and a data folder of its own.
-struct MenuScene {
-    MenuScene()
-    {
-        Engine::Log::SetConsoleOutput(false);
-        sink = Engine::Log::AddSink([this](const Engine::LogEntry& entry) {
-            if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
-                errors.emplace_back(entry.message);
-        });
-        data = testing::TempDir() + "ui-menu-" + std::to_string(::getpid());
-        std::filesystem::create_directories(data);
-        Engine::Device::SetDataFolder(data);
-        Engine::Services::Install({Engine::ServiceMode::Offline, data + "/services", {}, {}, {}});
-        RegisterGameTypes();
-        Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
-        Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
-        Engine::ModelLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
-        Engine::AnimatedModel::SetAssetRoot(MEADOWPAW_BAKED_DIR);
-        world = std::make_unique<Engine::World>(clock);
-        world->Scenes().SetBuildList({"Scenes/Menu.scene.json"});
-        world->Scenes().LoadScene(0);
-        Frames(2);
-    }
-    ~MenuScene()
-    {
-        world->Quit();
-        world.reset();
-        Engine::Services::Shutdown();
-        Engine::Log::RemoveSink(sink);
-        std::filesystem::remove_all(data);
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            clock.Advance(1.0 / 60.0);
-            world->RunFrame();
-        }
-    }
-
-    Engine::SimulatedClock clock;
-    std::unique_ptr<Engine::World> world;
-    std::vector<std::string> errors;
-    std::string data;
-    int sink = 0;
-};
 
 Engine::Ref<SuperBonusIcon> MenuIcon(SuperBonus::Id id)
 {
@@ -98,7 +40,7 @@ Engine::Ref<SuperBonusIcon> MenuIcon(SuperBonus::Id id)
 // take the new records, not the ones they held before.
 TEST(MenuSceneUI, ACloudLoadThatReplacesTheRecordsUpdatesTheIconsAndCounters)
 {
-    MenuScene menu;
+    MenuScene menu {"ui-menu"};
     const Engine::Ref<SuperBonusIcon> icon = MenuIcon(SuperBonus::Id::Acorn);
     ASSERT_TRUE(icon);
     ASSERT_TRUE(icon->fill);
@@ -139,7 +81,7 @@ TEST(MenuSceneUI, ACloudLoadThatReplacesTheRecordsUpdatesTheIconsAndCounters)
 // showing.
 TEST(MenuSceneUI, TheClewAndGardenCountersFollowPicksAndPlantings)
 {
-    MenuScene menu;
+    MenuScene menu {"ui-menu"};
     const Engine::Ref<MenuClewsPanel> clews = Engine::FindObjectOfType<MenuClewsPanel>(true);
     const Engine::Ref<PlantCountPanel> plants = Engine::FindObjectOfType<PlantCountPanel>(true);
     ASSERT_TRUE(clews && clews->text && plants && plants->text);
@@ -163,7 +105,7 @@ TEST(MenuSceneUI, TheClewAndGardenCountersFollowPicksAndPlantings)
 // would stay there) and keeps its fade for the game window.
 TEST(MenuSceneUI, ASleepEndingOverTheMenuClearsTheCover)
 {
-    MenuScene menu;
+    MenuScene menu {"ui-menu"};
     PlayerSleepController::fallingAsleepEvent.Raise();
     menu.Frames(30);
     const Engine::Ref<GameBlockingPanel> panel = GameBlockingPanel::Instance();

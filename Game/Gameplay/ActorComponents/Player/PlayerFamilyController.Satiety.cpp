@@ -178,7 +178,7 @@ void PlayerFamilyController::Eat(Action endEatingCallback)
     eaten[index].value += foodEffect;
     const Engine::Ref<FamilyMemberController> member = ControllerOf(eaten[index].familyMember.get());
     const Engine::Ref<PlayerFamilyController> self(this);
-    member->Eat(foodRef, [self, foodEffect, endEatingCallback](bool unitEaten) {
+    member->Eat(foodRef, [self, foodEffect, endEatingCallback = std::move(endEatingCallback)](bool unitEaten) {
         // The member also ends the order when it is reset before eating (the cat's death or a
         // teleport); the family is paid only for a unit that was really eaten.
         if (self && unitEaten) {

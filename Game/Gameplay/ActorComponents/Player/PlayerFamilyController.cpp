@@ -240,7 +240,7 @@ void PlayerFamilyController::MakeChild(const std::string& childName)
     AddFamilyMember(record);
 }
 
-void PlayerFamilyController::AddWithoutSave(std::shared_ptr<FamilyManager::FamilyMemberData> record)
+void PlayerFamilyController::AddWithoutSave(const std::shared_ptr<FamilyManager::FamilyMemberData>& record)
 {
     FamilyManager::Instance()->family.push_back(record);
     // A newcomer joins fed: it brings its own full share into the pool.
@@ -248,7 +248,7 @@ void PlayerFamilyController::AddWithoutSave(std::shared_ptr<FamilyManager::Famil
     RebuildEatingShares();
 }
 
-void PlayerFamilyController::AddFamilyMember(std::shared_ptr<FamilyManager::FamilyMemberData> familyMember)
+void PlayerFamilyController::AddFamilyMember(const std::shared_ptr<FamilyManager::FamilyMemberData>& familyMember)
 {
     if (!familyMember)
         return;

@@ -90,7 +90,7 @@ public:
     bool EnoughCoinsForChild() const;
     /// Pays for a new child and adds it; makes no test of its own.
     void MakeChild(const std::string& childName);
-    void AddFamilyMember(std::shared_ptr<FamilyManager::FamilyMemberData> familyMember);
+    void AddFamilyMember(const std::shared_ptr<FamilyManager::FamilyMemberData>& familyMember);
     /// Developer shortcuts; neither saves.
     void TestMakeSpouse();
     void TestMakeChild();
@@ -208,7 +208,7 @@ private:
     void OnMakeChildPressed(const std::string& childName);
     void OnMakeSpousePressedEvent(const std::string& spouseName);
     FamilyManager::GenderType NextChildGender() const;
-    void AddWithoutSave(std::shared_ptr<FamilyManager::FamilyMemberData> record);
+    void AddWithoutSave(const std::shared_ptr<FamilyManager::FamilyMemberData>& record);
     void OnLoadEnd();
 
     std::vector<std::shared_ptr<FollowPos>> followPositions, followInvisibilityPositions, followInPursuitPositions;

@@ -32,7 +32,7 @@ void PlayerObstacleController::Initialize()
 void PlayerObstacleController::AddAgent(Engine::Ref<Engine::NavMeshAgent> agent)
 {
     if (agent && std::find(agents.begin(), agents.end(), agent) == agents.end())
-        agents.push_back(std::move(agent));
+        agents.push_back(agent);
 }
 
 void PlayerObstacleController::RemoveAgent(const Engine::Ref<Engine::NavMeshAgent>& agent)

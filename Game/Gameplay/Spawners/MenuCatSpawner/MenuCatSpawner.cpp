@@ -104,7 +104,7 @@ void MenuCatSpawner::SpawnCat()
     menuCatSpawnEvent(figure->Object());
 }
 
-void MenuCatSpawner::SpawnFamilyMember(std::shared_ptr<FamilyManager::FamilyMemberData> familyMemberData)
+void MenuCatSpawner::SpawnFamilyMember(const std::shared_ptr<FamilyManager::FamilyMemberData>& familyMemberData)
 {
     if (!familyMemberData)
         return;

@@ -29,7 +29,7 @@ public:
 
     void SelectSpawnPointsGroup();
     void SpawnCat();
-    void SpawnFamilyMember(std::shared_ptr<FamilyManager::FamilyMemberData> familyMemberData);
+    void SpawnFamilyMember(const std::shared_ptr<FamilyManager::FamilyMemberData>& familyMemberData);
     void ReplaceCats();
 
     Engine::Ref<Engine::Object> menuCatTemplate;

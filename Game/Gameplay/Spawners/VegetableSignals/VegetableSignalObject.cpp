@@ -27,9 +27,9 @@ void VegetableSignalObject::Spawn(Engine::Ref<VegetableBehaviour> vegetable)
     const std::uint32_t mask = 1u << Kestrum::Layers::ColliderLayer();
     float groundHeight = bedPosition.y;
     Engine::RaycastHit hit;
-    if (Engine::Physics::Raycast(bedPosition, Engine::Vector3::Down(), hit, 100, mask))
-        groundHeight = hit.point.y;
-    else if (Engine::Physics::Raycast(bedPosition, Engine::Vector3::Up(), hit, 100, mask))
+    // The ground under the bed, or over it when the bed sank below the ground.
+    if (Engine::Physics::Raycast(bedPosition, Engine::Vector3::Down(), hit, 100, mask)
+        || Engine::Physics::Raycast(bedPosition, Engine::Vector3::Up(), hit, 100, mask))
         groundHeight = hit.point.y;
     Transform().SetPosition({bedPosition.x, groundHeight + groundOffset, bedPosition.z});
 }

@@ -1,13 +1,11 @@
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
-#include "Engine/Animation/AnimatedModel.h"
 #include "Engine/Audio/AudioClipLibrary.h"
 #include "Engine/Rendering/ModelLibrary.h"
 #include "Engine/Scene/ContentLoader.h"
-#include "Engine/Services/Services.h"
 #include "Tests/Game/System/Managers/TuningFixture.h"
+#include "Tests/Support/MenuScene.h"
 
 namespace {
 
@@ -159,53 +157,26 @@ TEST_F(ManagerTemplateTest, FamilyFarmGardenAndBoardsAreComplete)
 
 TEST(MenuScene, HoldsTheTuningManagersAfterTheSaveAndStartsCleanly)
 {
-    Engine::Log::SetConsoleOutput(false);
-    std::vector<std::string> errors;
-    const int sink = Engine::Log::AddSink([&](const Engine::LogEntry& entry) {
-        if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
-            errors.emplace_back(entry.message);
-    });
-    const std::string data = testing::TempDir() + "menu-" + std::to_string(::getpid());
-    std::filesystem::create_directories(data);
-    Engine::Device::SetDataFolder(data);
-    // The menu scene's configuration and advert objects talk to the services from their first frame.
-    Engine::Services::Install({Engine::ServiceMode::Offline, data + "/services", {}, {}, {}});
-    RegisterGameTypes();
-    Engine::ContentLoader::SetContentRoot(MEADOWPAW_ASSETS_DIR);
-    Engine::AudioClipLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
-    Engine::ModelLibrary::SetRoot(MEADOWPAW_BAKED_DIR);
-    Engine::AnimatedModel::SetAssetRoot(MEADOWPAW_BAKED_DIR);
-    Engine::SimulatedClock clock;
-    {
-        Engine::World world {clock};
-        world.Scenes().SetBuildList({"Scenes/Menu.scene.json"});
-        world.Scenes().LoadScene(0);
-        clock.Advance(1.0 / 60.0);
-        world.RunFrame();
-        std::vector<std::string> names;
-        const Engine::Transform& hostTransform = Managers::Instance()->Transform();
-        for (int i = 0; i < hostTransform.ChildCount(); ++i)
-            names.push_back(hostTransform.GetChild(i).Object().Name());
-        const std::vector<std::string> tuning {"PlayerManager", "FarmResidentManager", "SkinManager", "EnemyManager",
-            "ClewManager", "VegetableManager", "QuestManager", "AchievementsManager", "LeaderboardsManager",
-            "FamilyManager", "HelpManager", "DebugManager"};
-        ASSERT_FALSE(names.empty());
-        EXPECT_EQ(names.front(), "SaveManager");
-        std::vector<std::string> found;
-        for (const std::string& name : names)
-            if (std::find(tuning.begin(), tuning.end(), name) != tuning.end())
-                found.push_back(name);
-        EXPECT_EQ(found, tuning);
-        EXPECT_EQ(PlayerManager::Instance()->Level(), 1);
-        EXPECT_FLOAT_EQ(PlayerManager::Instance()->sleepTimer, 13 * 60) << "a new game";
-        EXPECT_EQ(SkinManager::Instance()->CurrentSkin().id, SkinManager::SkinId::Simple);
-        EXPECT_EQ(AchievementsManager::Instance()->achievementStates.size(), 40u);
-        EXPECT_TRUE(errors.empty()) << errors.front();
-        world.Quit();
-    }
-    Engine::Services::Shutdown();
-    Engine::Log::RemoveSink(sink);
-    std::filesystem::remove_all(data);
+    MenuScene menu {"menu"};
+    std::vector<std::string> names;
+    const Engine::Transform& hostTransform = Managers::Instance()->Transform();
+    for (int i = 0; i < hostTransform.ChildCount(); ++i)
+        names.push_back(hostTransform.GetChild(i).Object().Name());
+    const std::vector<std::string> tuning {"PlayerManager", "FarmResidentManager", "SkinManager", "EnemyManager",
+        "ClewManager", "VegetableManager", "QuestManager", "AchievementsManager", "LeaderboardsManager",
+        "FamilyManager", "HelpManager", "DebugManager"};
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "SaveManager");
+    std::vector<std::string> found;
+    for (const std::string& name : names)
+        if (std::find(tuning.begin(), tuning.end(), name) != tuning.end())
+            found.push_back(name);
+    EXPECT_EQ(found, tuning);
+    EXPECT_EQ(PlayerManager::Instance()->Level(), 1);
+    EXPECT_FLOAT_EQ(PlayerManager::Instance()->sleepTimer, 13 * 60) << "a new game";
+    EXPECT_EQ(SkinManager::Instance()->CurrentSkin().id, SkinManager::SkinId::Simple);
+    EXPECT_EQ(AchievementsManager::Instance()->achievementStates.size(), 40u);
+    EXPECT_TRUE(menu.errors.empty()) << menu.errors.front();
 }
 
 } // namespace
