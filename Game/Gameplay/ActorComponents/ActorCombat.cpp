@@ -178,6 +178,8 @@ void ActorCombat::TakeDamage(TakeDamageType takeDamageType, float damage, Engine
         SetLifeState(LifeState::Dying);
         animatorOnStartDie = Engine::Ref<Engine::Animator>(GetAnimator());
         deathPending = true;
+        dieAnimationBegun = false;
+        dieAnimationWait = 0;
         // A hurt or an attack asked for in the same moment would cut the death short and leave the
         // fighter Dying for good.
         if (Engine::Animator* animator = GetAnimator()) {
@@ -190,8 +192,17 @@ void ActorCombat::TakeDamage(TakeDamageType takeDamageType, float damage, Engine
         }
         SetAnimatorTrigger(RandomOf(dieTriggers));
         Join(DieAnimController::endAnimationEvent, this, &ActorCombat::OnDieAnimationEnd);
+        Join(DieAnimController::enterAnimationEvent, this, &ActorCombat::OnDieAnimationEnter);
+        // Left before its end (another state took over): the death is over all the same.
+        Join(DieAnimController::exitAnimationEvent, this, &ActorCombat::OnDieAnimationEnd);
     }
     takeDamageEvent.Raise(takeDamageType, damage, attacker);
+}
+
+void ActorCombat::OnDieAnimationEnter(Engine::Animator& animator)
+{
+    if (deathPending && &animator == animatorOnStartDie.Get())
+        dieAnimationBegun = true;
 }
 
 void ActorCombat::OnDieAnimationEnd(Engine::Animator& animator)
@@ -206,6 +217,8 @@ void ActorCombat::EndDeath()
     animatorOnStartDie = {};
     deathPending = false;
     DieAnimController::endAnimationEvent.Remove(this, &ActorCombat::OnDieAnimationEnd);
+    DieAnimController::enterAnimationEvent.Remove(this, &ActorCombat::OnDieAnimationEnter);
+    DieAnimController::exitAnimationEvent.Remove(this, &ActorCombat::OnDieAnimationEnd);
     if (lifeState != LifeState::Dead)
         SetLifeState(LifeState::Dead);
 }
@@ -228,6 +241,10 @@ void ActorCombat::Respawn()
     respawnEvent.Raise();
 }
 
+namespace {
+constexpr float maxDieAnimationWait = 2; ///< Seconds; the death's transition takes a tenth of one.
+} // namespace
+
 void ActorCombat::OnFrame()
 {
     if (attackTimer > 0)
@@ -236,6 +253,10 @@ void ActorCombat::OnFrame()
     if (attackStarted && animatorOnStartAttack.Get() != GetAnimator())
         EndAttack();
     if (deathPending && animatorOnStartDie.Get() != GetAnimator())
+        EndDeath();
+    // A death whose animation never starts (the animator took another way) still ends, so that
+    // the fighter is never left dying for good.
+    if (deathPending && !dieAnimationBegun && (dieAnimationWait += Engine::Time::Delta()) > maxDieAnimationWait)
         EndDeath();
 }
 

@@ -98,6 +98,7 @@ private:
     void EndAttack();
     void OnTargetChangeLifeState(LifeState state);
     void LeaveTarget();
+    void OnDieAnimationEnter(Engine::Animator& animator);
     void OnDieAnimationEnd(Engine::Animator& animator);
     void EndDeath();
     const std::string& RandomOf(const std::vector<std::string>& triggers) const;
@@ -115,6 +116,8 @@ private:
     Engine::Ref<Engine::Animator> animatorOnStartDie;    ///< The animator playing the pending death.
     bool attackStarted = false;                          ///< From an attack start with an animator to the attack's end.
     bool deathPending = false;
+    bool dieAnimationBegun = false; ///< The pending death's animation has started.
+    float dieAnimationWait = 0;     ///< Seconds the pending death has waited for its animation to start.
     Engine::Ref<ActorCombat> lastAttackTarget; ///< Whose hit is still pending.
     std::function<void()> attackAnimationEndCallback;
     std::vector<int> attackAnimationHashes;

@@ -493,6 +493,32 @@ TEST_F(FightTest, ASleepingCatKeepsOneHealthAndDeathsAreCountedAtTheEnd)
     EXPECT_EQ(deathEvents, 1);
 }
 
+// A death that another state cuts short, or whose animation never starts, still ends: the cat is
+// never left dying for good.
+TEST_F(FightTest, ADeathCutShortOrNeverBegunStillEnds)
+{
+    struct Case {
+        const char* name;
+        bool cutShort; ///< else the death's trigger is taken back before the animator sees it
+        float within;  ///< seconds
+    };
+    for (const Case& c : {Case {"cut short by a hurt", true, 0.5f}, Case {"never begun", false, 3}}) {
+        SCOPED_TRACE(c.name);
+        Combat().LoseHealth(1000);
+        ASSERT_EQ(Combat().CurLifeState(), LifeState::Dying);
+        if (c.cutShort) {
+            Frames(3);
+            Animator().SetTrigger("TakeDamage");
+        } else {
+            Animator().ResetTrigger("Die");
+        }
+        EXPECT_TRUE(FramesUntil([&] { return Combat().CurLifeState() == LifeState::Dead; }, c.within));
+        Combat().Respawn();
+        ASSERT_TRUE(FramesUntil([&] { return Combat().CurLifeState() == LifeState::Alive; }, 1));
+        Frames(30);
+    }
+}
+
 // ---- Stealth ----
 
 TEST_F(FightTest, StealthEndsOnTheListedActionsAndOnlyThere)
