@@ -116,8 +116,8 @@ private:
     Engine::Ref<Engine::Animator> animatorOnStartDie;    ///< The animator playing the pending death.
     bool attackStarted = false;                          ///< From an attack start with an animator to the attack's end.
     bool deathPending = false;
-    bool dieAnimationBegun = false; ///< The pending death's animation has started.
-    float dieAnimationWait = 0;     ///< Seconds the pending death has waited for its animation to start.
+    bool dieAnimationBegun = false;            ///< The pending death's animation has started.
+    float dieAnimationWait = 0;                ///< Seconds the pending death has waited for its animation to start.
     Engine::Ref<ActorCombat> lastAttackTarget; ///< Whose hit is still pending.
     std::function<void()> attackAnimationEndCallback;
     std::vector<int> attackAnimationHashes;
