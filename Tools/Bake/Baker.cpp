@@ -126,9 +126,11 @@ void Baker::PlanCoatMaterials(const std::shared_ptr<const CreatureRecipe>& recip
             output / "Sheets" / recipe->name / (recipe->name + "." + coat.name + "." + recipe->ages[a].name + ".png"));
     jobs.push_back({name, inputs, outputs, [recipe, a, outputs] {
                         std::vector<Model> models;
+                        models.reserve(recipe->coats.size());
                         for (const Coat& coat : recipe->coats)
                             models.push_back(CreatureModel::Build(*recipe, coat, recipe->ages[a]));
                         std::vector<const Model*> coats;
+                        coats.reserve(models.size());
                         for (const Model& model : models)
                             coats.push_back(&model);
                         const std::vector<Clip> clips = Animator(*recipe, models.front().skeleton).Clips();

@@ -429,7 +429,8 @@ Image PaintAtlas(const Coat& coat, const Body& body, const std::vector<Triangle>
     uvs.resize(triangles.size());
     for (size_t c = 0; c < cells.size(); ++c) {
         const float x0 = static_cast<float>((static_cast<int>(c) % perRow) * cell);
-        const float y0 = static_cast<float>((static_cast<int>(c) / perRow) * cell);
+        const int row = static_cast<int>(c) / perRow; // whole rows above this cell
+        const float y0 = static_cast<float>(row * cell);
         // Two triangles that share their diagonal need no gap between them.
         const float leg = fc - 2 * margin - (cells[c].shared ? 0 : gap);
         const std::array<Vector2, 3> lower {

@@ -22,7 +22,7 @@ namespace {
 /// Names become file names: letters and digits only, so none can reach outside the output folder.
 std::string FileName(const RecipeNode& node)
 {
-    const std::string name = node.String();
+    std::string name = node.String();
     const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) != 0;
     });

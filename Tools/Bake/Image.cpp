@@ -107,7 +107,8 @@ Image Image::Halved() const
             for (int c = 0; c < 4; ++c) {
                 int sum = 0;
                 for (int k = 0; k < 4; ++k)
-                    sum += pixels[(static_cast<size_t>(y * 2 + k / 2) * width + x * 2 + k % 2) * 4 + c];
+                    sum += pixels[(static_cast<size_t>(y * 2 + k / 2) * width + static_cast<size_t>(x) * 2 + k % 2) * 4
+                        + c];
                 half.pixels[(static_cast<size_t>(y) * half.width + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
             }
     return half;
@@ -120,7 +121,8 @@ Image Image::HalvedByCoverage() const
         for (int x = 0; x < half.width; ++x) {
             int alpha = 0, colour[3] = {};
             for (int k = 0; k < 4; ++k) {
-                const uint8_t* p = &pixels[(static_cast<size_t>(y * 2 + k / 2) * width + x * 2 + k % 2) * 4];
+                const uint8_t* p
+                    = &pixels[(static_cast<size_t>(y * 2 + k / 2) * width + static_cast<size_t>(x) * 2 + k % 2) * 4];
                 alpha += p[3];
                 for (int c = 0; c < 3; ++c)
                     colour[c] += p[c] * p[3];

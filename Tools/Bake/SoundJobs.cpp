@@ -50,6 +50,7 @@ void SoundJobs::PlanSounds(const fs::path& assets, const fs::path& output, const
             if (!tool.empty())
                 inputs.push_back(tool);
             std::vector<fs::path> outputs;
+            outputs.reserve(static_cast<size_t>(sound->variants) + 1);
             for (int v = 0; v < sound->variants; ++v)
                 outputs.push_back(output / "Sounds" / fmt::format("{}.{}.wav", sound->name, v + 1));
             outputs.push_back(output / "Sheets" / "Sounds" / (sound->name + ".png"));

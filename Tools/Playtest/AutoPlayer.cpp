@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "Engine/Core/Log.h"
@@ -279,24 +280,23 @@ bool AutoPlayer::HandleWindow()
                 shopping = false;
                 tapped = Tap("SkinsWindow/Close");
             }
-        } else if (name == "MakeSpouseWindow")
-            tapped = Tap("MakeSpouseWindow/Card/SpouseInformation/Accept");
-        else if (name == "MakeChildWindow")
-            tapped = Tap("MakeChildWindow/Card/Yes");
-        else if (name == "NameChildWindow")
-            tapped = Tap("NameChildWindow/Card/Done");
-        else if (name == "HintsWindow")
-            tapped = Tap("HintsWindow/Card/Close");
-        else if (name == "QuestHintsWindow")
-            tapped = Tap("QuestHintsWindow/Card/Back");
-        else if (name == "BannerWindow")
-            tapped = Tap("BannerWindow/Card/Close");
-        else if (name == "PauseWindow")
-            tapped = Tap("PauseWindow/Card/Resume");
-        else if (name == "MapWindow")
-            tapped = Tap("MapWindow/Back");
-        else if (name == "GenderWindow")
-            tapped = Tap("GenderWindow/Card/MaleChoice/Male");
+        } else {
+            // The one control that leaves each of the other pages the way a player means to.
+            static constexpr std::pair<std::string_view, std::string_view> ways[] {
+                {"MakeSpouseWindow", "MakeSpouseWindow/Card/SpouseInformation/Accept"},
+                {"MakeChildWindow", "MakeChildWindow/Card/Yes"},
+                {"NameChildWindow", "NameChildWindow/Card/Done"},
+                {"HintsWindow", "HintsWindow/Card/Close"},
+                {"QuestHintsWindow", "QuestHintsWindow/Card/Back"},
+                {"BannerWindow", "BannerWindow/Card/Close"},
+                {"PauseWindow", "PauseWindow/Card/Resume"},
+                {"MapWindow", "MapWindow/Back"},
+                {"GenderWindow", "GenderWindow/Card/MaleChoice/Male"},
+            };
+            for (const auto& [page, control] : ways)
+                if (name == page)
+                    tapped = Tap(std::string(control));
+        }
         nextPress = Now() + pressSeconds;
     }
     if (!tapped) {

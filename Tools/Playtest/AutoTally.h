@@ -15,7 +15,7 @@ class Quest;
 class AutoTally : public Engine::Subscriber {
 public:
     AutoTally();
-    ~AutoTally();
+    ~AutoTally() override;
     AutoTally(const AutoTally&) = delete;
     AutoTally& operator=(const AutoTally&) = delete;
 

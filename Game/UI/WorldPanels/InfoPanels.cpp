@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/RectTransform.h"
@@ -732,7 +733,7 @@ void ChildDemandPanel::Spawn(std::shared_ptr<FamilyManager::FamilyMemberData> fa
     ForgetTarget();
     if (!familyMember)
         return;
-    familyMemberData = familyMember;
+    familyMemberData = std::move(familyMember);
     // The record's member among the cat's own family.
     const Engine::Ref<PlayerBrain> cat = PlayerSpawner::PlayerInstance();
     if (const Engine::Ref<PlayerFamilyController> family = cat ? cat->PlayerFamilyController() : nullptr)
