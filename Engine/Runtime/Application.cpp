@@ -109,8 +109,6 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
     if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir))
         throw Error("the baked assets are missing: " + options.assetsDir + " (build the game first)");
 
-    // The interface's own pictures are painted while the window and its GL driver come up.
-    SpriteLibrary::Instance().PaintSheetAhead();
     Device::SetAppVersion(options.version);
     Device::SetClock(&clock);
     Device::SetWallClock(&wallClock);
@@ -137,9 +135,14 @@ Application::Application(const ApplicationOptions& options_, const Clock& clock_
         settings.height = options.height;
         settings.fullscreen = options.fullscreen;
         std::string error;
+        // No thread of the game may run yet: starting the video may fork a helper (the desktop
+        // bus's launcher when no session bus is found), and a child forked while another thread
+        // holds the allocator's lock waits on it for ever.
         window = Window::Open(settings, error);
         if (!window)
             throw Error(error);
+        // The interface's own pictures are painted while the GL driver comes up.
+        SpriteLibrary::Instance().PaintSheetAhead();
         Device::SetScreen(window->Width(), window->Height(), 96.0f);
         renderer = Renderer::Create(error);
         if (!renderer)
