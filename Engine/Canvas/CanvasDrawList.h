@@ -72,9 +72,11 @@ public:
     }
     template<class T> void Add(const T& item)
     {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>, "an object is added by AddAddress");
         Add(&item, sizeof(T));
     }
+    /// Which object it is, not what it holds.
+    void AddAddress(const void* object) { Add(reinterpret_cast<std::uintptr_t>(object)); }
     void Add(std::string_view text)
     {
         Add(text.size());

@@ -202,7 +202,7 @@ void CanvasSystem::Draw(Canvas& canvas)
         for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
             if (!graphic->Enabled() || walk.alpha * graphic->colour.a * graphic->stateTint.a <= 0)
                 continue;
-            print.Add(graphic.Get());
+            print.AddAddress(graphic.Get());
             print.Add(object.Transform().LocalToWorld());
             print.Add(walk.alpha);
             print.Add(walk.clip.clipped);

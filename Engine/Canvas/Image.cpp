@@ -56,9 +56,9 @@ void Image::Draw(CanvasDrawList& list, const Matrix4x4& toScreen, Color tint, co
 void Image::AddToFingerprint(DrawFingerprint& print)
 {
     Graphic::AddToFingerprint(print);
-    print.Add(sprite.get());
+    print.AddAddress(sprite.get());
     if (sprite) {
-        print.Add(sprite->texture.get());
+        print.AddAddress(sprite->texture.get());
         print.Add(sprite->uv);
         print.Add(sprite->pixelSize);
         print.Add(sprite->border);

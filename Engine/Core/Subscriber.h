@@ -11,7 +11,8 @@ class Subscriber {
 public:
     Subscriber() = default;
     Subscriber(const Subscriber&) { }
-    Subscriber& operator=(const Subscriber&) { return *this; }
+    // Assigning copies nothing, so assigning to itself is harmless too.
+    Subscriber& operator=(const Subscriber&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Subscriber()
     {
         if (token)

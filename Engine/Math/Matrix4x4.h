@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector4.h"
 
@@ -22,7 +24,8 @@ struct Matrix4x4 {
     constexpr float operator()(int row, int column) const { return m[column * 4 + row]; }
     constexpr Vector4 Column(int column) const
     {
-        return {m[column * 4], m[column * 4 + 1], m[column * 4 + 2], m[column * 4 + 3]};
+        const float* first = &m[static_cast<std::size_t>(column) * 4];
+        return {first[0], first[1], first[2], first[3]};
     }
 
     static Matrix4x4 Translate(Vector3 t);
