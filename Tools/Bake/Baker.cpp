@@ -1,7 +1,12 @@
 #include "Tools/Bake/Baker.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -35,6 +40,31 @@ std::vector<fs::path> RecipeFiles(const fs::path& root)
 }
 
 } // namespace
+
+fs::path ProgramStamp(const fs::path& program)
+{
+    std::ifstream in(program, std::ios::binary);
+    if (!in)
+        return program;
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    char buffer[1 << 16];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        for (std::streamsize i = 0; i < in.gcount(); ++i)
+            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 0x100000001b3ull;
+    }
+    const std::string content = fmt::format("{:016x}\n", hash);
+    fs::path stamp = program;
+    stamp += ".stamp";
+    std::ifstream old(stamp, std::ios::binary);
+    if (old && std::string(std::istreambuf_iterator<char>(old), {}) == content)
+        return stamp;
+    old.close();
+    std::ofstream out(stamp, std::ios::binary | std::ios::trunc);
+    out << content;
+    out.close();
+    return out ? stamp : program;
+}
 
 Baker::Baker(fs::path assets_, fs::path output_, fs::path tool_)
     : assets(std::move(assets_))

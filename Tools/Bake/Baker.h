@@ -31,6 +31,7 @@ struct BakeResult {
 /// spread over threads.
 class Baker {
 public:
+    /// tool: a file whose time stands for the baker itself, an input of every job (none when empty).
     Baker(std::filesystem::path assets, std::filesystem::path output, std::filesystem::path tool);
 
     /// Reads every recipe and lists the jobs; a bad recipe is reported in errors.
@@ -52,5 +53,11 @@ private:
     std::filesystem::path output;
     std::filesystem::path tool;
 };
+
+/// A file beside the program (its path with ".stamp" added) that stands for the program's content:
+/// written again only when the content differs from what it records. The baker passes it as its
+/// tool, so a relink that makes the same program again (after a change to engine code the baker does
+/// not use) leaves the assets as they are. The program itself when no stamp can be written.
+std::filesystem::path ProgramStamp(const std::filesystem::path& program);
 
 } // namespace Bake

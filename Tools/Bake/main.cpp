@@ -40,10 +40,10 @@ int main(int argc, char** argv)
         return Usage();
 
     std::error_code error;
-    const std::filesystem::path tool = std::filesystem::canonical("/proc/self/exe", error);
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
     const auto start = std::chrono::steady_clock::now();
     const Bake::BakeResult result
-        = Bake::Baker(assets, output, error ? std::filesystem::path() : tool).Run(jobs, force);
+        = Bake::Baker(assets, output, error ? std::filesystem::path() : Bake::ProgramStamp(self)).Run(jobs, force);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const auto& message : result.errors)
         fmt::print(stderr, "bake: {}\n", message);

@@ -277,6 +277,36 @@ TEST(Baker, BakesTheSameBytesAgainAndSkipsWhatIsUpToDate)
     fs::remove_all(root);
 }
 
+TEST(Baker, TheProgramsStampChangesOnlyWithItsContent)
+{
+    const fs::path root = fs::temp_directory_path() / ("bake-stamp-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const fs::path program = root / "bake";
+    std::ofstream(program) << "the first program";
+
+    const fs::path stamp = ProgramStamp(program);
+    ASSERT_EQ(stamp, root / "bake.stamp");
+    const std::string firstContent = ReadText(stamp);
+    const auto firstTime = fs::file_time_type::clock::now() - std::chrono::seconds(60);
+    fs::last_write_time(stamp, firstTime);
+
+    // The same program linked again: the stamp is left alone, so nothing is baked again.
+    std::ofstream(program) << "the first program";
+    EXPECT_EQ(ProgramStamp(program), stamp);
+    EXPECT_EQ(fs::last_write_time(stamp), firstTime);
+
+    // Another program: a new stamp, newer than every asset baked before it.
+    std::ofstream(program) << "the second program";
+    EXPECT_EQ(ProgramStamp(program), stamp);
+    EXPECT_NE(ReadText(stamp), firstContent);
+    EXPECT_GT(fs::last_write_time(stamp), firstTime);
+
+    // Without a program to read there is nothing to stand for.
+    EXPECT_EQ(ProgramStamp(root / "missing"), root / "missing");
+    fs::remove_all(root);
+}
+
 TEST(Baker, IconsHaveTransparentCornersAnOutlineAndNameAWrongClip)
 {
     const fs::path root = fs::temp_directory_path() / ("bake-icons-" + std::to_string(::getpid()));
